@@ -1,0 +1,164 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "platform/log.h"
+
+namespace zorvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (IsOpen()) close(number);
+  }
+  bool IsOpen() const { return number >= 0; }
+
+  const int number;
+};
+
+std::mutex hookMutex;
+WriteFailureHook failureHook;
+
+bool MayRun(WriteStep step, const std::string& path) {
+  std::unique_lock lock(hookMutex);
+  const WriteFailureHook hook = failureHook;
+  lock.unlock();
+  if (!hook || !hook(step, path)) return true;
+  errno = EIO;
+  return false;
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+bool WriteAndRename(const std::string& draft, const std::string& path, std::string_view bytes) {
+  if (!MayRun(WriteStep::Create, path)) return false;
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.IsOpen()) return false;
+  if (!MayRun(WriteStep::Write, path) || !WriteAll(file, bytes)) return false;
+  if (!MayRun(WriteStep::Flush, path) || fsync(file.number) != 0) return false;
+  return MayRun(WriteStep::Rename, path) && RenameFile(draft, path);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
+  const Descriptor file(path, O_RDONLY);
+  struct stat status;
+  if (!file.IsOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  std::string bytes(std::min<size_t>(status.st_size, limit), '\0');
+  for (size_t filled = 0; filled < bytes.size();) {
+    const ssize_t count = read(file.number, bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno != EINTR) return {};
+    if (count == 0) bytes.resize(filled);
+    if (count > 0) filled += count;
+  }
+  return bytes;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string draft = path + ".tmp";
+  if (!WriteAndRename(draft, path, bytes)) {
+    LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
+    RemoveFile(draft);
+    return false;
+  }
+  // The rename itself is only lasting once the folder is flushed.
+  const Descriptor folder(ParentFolder(path), O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) fsync(folder.number);
+  return true;
+}
+
+void SetWriteFailureHook(WriteFailureHook hook) {
+  const std::lock_guard lock(hookMutex);
+  failureHook = std::move(hook);
+}
+
+bool FileExists(const std::string& path) { return FileSize(path).has_value(); }
+
+bool FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+std::optional<int64_t> FileSize(const std::string& path) {
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return status.st_size;
+}
+
+std::vector<std::string> ListFolder(const std::string& path) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool MakeFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return FolderExists(path);
+}
+
+bool RenameFile(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool RemoveFolder(const std::string& path) {
+  std::error_code error;
+  fs::remove_all(path, error);
+  return !error;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path(folder);
+  if (!path.empty() && !path.ends_with('/')) path += '/';
+  return path += name;
+}
+
+std::string ParentFolder(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return ".";
+  return std::string(path.substr(0, std::max<size_t>(slash, 1)));
+}
+
+bool IsPlainFileName(std::string_view name) {
+  constexpr size_t kLongestName = 200;
+  constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-.";
+  return !name.empty() && name.size() <= kLongestName && name.front() != '.' &&
+         name.find_first_not_of(kAllowed) == std::string_view::npos;
+}
+
+TemporaryFolder::TemporaryFolder() {
+  std::error_code error;
+  const fs::path parent = fs::temp_directory_path(error);
+  path = (error ? "/tmp" : parent) / "zorvane-XXXXXX";
+  if (!mkdtemp(path.data())) LogError("Could not make the temporary folder {0}", path);
+}
+
+TemporaryFolder::~TemporaryFolder() { RemoveFolder(path); }
+
+}  // namespace zorvane
