@@ -1,0 +1,39 @@
+// Flattens the active scene tree into the order in which it is drawn. Drawing goes through the list from first to
+// last, and finding what lies under a finger from last to first, so the two always agree.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace zorvane {
+
+class Node;
+class PointerTarget;
+
+// A node with all that it inherits worked out.
+struct PlacedNode {
+  const Node* node = nullptr;
+  Transform toScreen;
+  Rect rect;            // in the node's own units
+  Rect clip;            // in screen pixels
+  float restScale = 1;  // pixels per unit, leaving poses aside
+  Color tint;           // its alpha is the inherited opacity
+  bool grey = false;
+  int canvasOrder = 0;  // the world is below every screen canvas
+  int order = 0;
+};
+
+class SceneWalk {
+ public:
+  enum class Wanted { Graphics, PointerTargets };
+
+  static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes);
+  static const std::vector<PointerTarget*>& PointerTargetsOf(const Node& node);
+
+ private:
+  static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);
+};
+
+}  // namespace zorvane

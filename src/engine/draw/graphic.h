@@ -1,0 +1,22 @@
+// The base of components that draw something into their node's rectangle. A node may have several; they are drawn in
+// the order in which they were added, below the node's children.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/math.h"
+
+namespace zorvane {
+
+class Painter;
+
+class Graphic : public Component {
+ public:
+  Color color;
+
+  // Must not change the game: a frame may be drawn twice, or not at all.
+  virtual void Draw(Painter& painter, const Rect& rect) const = 0;
+  // The size it would like on a canvas, given at most that width.
+  virtual Vec2 Measure([[maybe_unused]] float maxWidth) const { return {}; }
+};
+
+}  // namespace zorvane
