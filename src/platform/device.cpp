@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/services/online_services.h"
 #include "platform/system_clock.h"
 
 namespace zorvane {
@@ -128,14 +129,17 @@ struct Device::State {
   std::atomic<bool> offline = options.offline;
   ScreenArea screen{.width = 540, .height = 960};
   DeviceRecord record;
+  std::optional<OnlineServices> services;
 };
 
 Device::Device(const DeviceOptions& options) : state(std::make_unique<State>(options)) {
   state->preferences.SetString(kDeviceIdKey, state->id);
+  state->services.emplace(*this);
   currentDevice = this;
 }
 
 Device::~Device() {
+  state->services.reset();
   if (currentDevice == this) currentDevice = nullptr;
 }
 
@@ -170,6 +174,7 @@ void Device::AdvanceClock(double seconds) { state->advancedTicks += TimeSpan::Fr
 // The game's own service host is always within reach, and another host's absence shows when a request fails.
 bool Device::IsOnline() const { return !state->offline; }
 void Device::SetOffline(bool offline) { state->offline = offline; }
+OnlineServices& Device::Services() { return *state->services; }
 
 void Device::SetScreenSize(int width, int height) { state->screen = {.width = width, .height = height}; }
 ScreenArea Device::Screen() const { return state->screen; }

@@ -17,6 +17,8 @@
 
 namespace zorvane {
 
+class OnlineServices;
+
 enum class SystemLanguage { English, Korean, ChineseTraditional, Other };
 
 // Reads a language tag ("zh-Hant") or a locale name ("ko_KR.UTF-8").
@@ -80,6 +82,7 @@ class Device {
 
   bool IsOnline() const;
   void SetOffline(bool offline);
+  OnlineServices& Services();
 
   // The window reports its size here. It counts as a phone's whole screen, so the dpi grows with it.
   void SetScreenSize(int width, int height);

@@ -60,6 +60,12 @@ void UnmountAll() {
   for (const std::string& path : TakeList(PHYSFS_getSearchPath())) PHYSFS_unmount(path.c_str());
 }
 
+bool IsPack(std::string_view bytes) {
+  constexpr const char* kTrialName = "trial.zip";
+  const std::unique_lock lock(Mutex());
+  return PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, kTrialName, nullptr, 1) && PHYSFS_unmount(kTrialName);
+}
+
 std::optional<std::string> Read(std::string_view key) { return ReadHead(key, SIZE_MAX); }
 
 std::optional<std::string> ReadHead(std::string_view key, size_t bytes) {

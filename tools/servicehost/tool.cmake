@@ -1,0 +1,1 @@
+zorvane_program(servicehost tools/servicehost platform)
