@@ -95,6 +95,9 @@ struct PPreviewDaily {
   bool isGet = false;
   double addValue = 0;
   RECORD_FIELDS(PPreviewDaily, questID, startValue, isGet, addValue);
+
+  // None, which reads as 0, for a mission that counts in addValue alone.
+  ECollectionType Counter() const;
 };
 
 // The last season seen of an event.

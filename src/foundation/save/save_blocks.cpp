@@ -16,6 +16,12 @@ const FieldInfo& BlockField(ESaveData block) { return TypeOf<UserDataWrapper>().
 
 }  // namespace
 
+std::vector<ESaveData> AllSaveBlocks() {
+  std::vector<ESaveData> blocks;
+  for (int number = 0; number < kSaveBlockCount; ++number) blocks.push_back(static_cast<ESaveData>(number));
+  return blocks;
+}
+
 bool IsSaveBlock(ESaveData block) { return ToInt(block) >= 0 && ToInt(block) < kSaveBlockCount; }
 
 std::string_view BlockName(ESaveData block) { return kBlockNames[ToInt(block)]; }

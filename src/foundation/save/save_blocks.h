@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "foundation/enums.h"
 #include "platform/record/value_type.h"
@@ -10,6 +11,7 @@ namespace zorvane {
 
 struct UserDataWrapper;
 
+std::vector<ESaveData> AllSaveBlocks();
 bool IsSaveBlock(ESaveData block);
 
 // The rest is only for a value that IsSaveBlock.

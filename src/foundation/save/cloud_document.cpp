@@ -1,0 +1,33 @@
+#include "foundation/save/cloud_document.h"
+
+#include "foundation/reward_grants.h"
+#include "foundation/save/save_blocks.h"
+#include "foundation/user_manager.h"
+#include "platform/record/record_json.h"
+
+namespace zorvane {
+
+std::string BuildCloudDocument() {
+  constexpr int kIndent = 4;
+  // A claim must not travel without its reward.
+  RewardGrants::Instance().PayAll();
+  User().userInfo.strDtSaveTime = User().nowTime().ToString();
+  return ToJson(AllRecords(User())).Dump(kIndent);
+}
+
+bool ApplyCloudDocument(std::string_view text, std::string* error) {
+  const std::optional<Json> json = Json::Parse(text);
+  UserDataWrapper data;
+  const std::optional<std::string> problem =
+      json && json->IsObject() ? MapJson(*json, AllRecords(data)) : "the document is not a JSON object";
+  if (problem) {
+    if (error) *error = *problem;
+    return false;
+  }
+  // What is owed belongs to the records that are about to go.
+  RewardGrants::Instance().PayAll();
+  static_cast<UserDataWrapper&>(User()) = std::move(data);
+  return true;
+}
+
+}  // namespace zorvane
