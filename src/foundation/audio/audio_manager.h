@@ -1,0 +1,63 @@
+// Plays every sound of the game by name: its content key below "Audio/", such as "SFX/Common/Common_SFX_Find". Effects
+// and looping effects each take the next of a few channels, cutting whatever was on it; music fades from track to track.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_source.h"
+#include "foundation/enums.h"
+#include "foundation/singleton.h"
+
+namespace zorvane {
+
+class AudioManager final : public Singleton<AudioManager> {
+ public:
+  void Init() {}
+
+  void PlaySFX(std::string_view name);
+  // Hands the channel to `onPlaying` before it returns, for stopping later. A missing sound calls nothing.
+  void PlaySFXLoop(std::string_view name, const std::function<void(Ref<AudioSource>)>& onPlaying);
+  // The pickup sound of a reward, for the kinds that have one.
+  void OnSFXGetSound(EItemClass itemClass, int id = -1);
+
+  // Fades out, and in again with the new track. An empty name stops the music.
+  void PlayBGM(std::string_view name);
+  void NoneDelayBGMPlay(std::string_view name);
+
+  // Stored preferences. A change is heard after VolumeChange.
+  bool IsBgmMute() const;
+  bool IsSfxMute() const;
+  void SetBgmMute(bool mute);
+  void SetSfxMute(bool mute);
+  void VolumeChange();
+
+  // From the shared cache, also for scenes with an AudioSource of their own. Null, and logged, when it is missing.
+  std::shared_ptr<AudioClip> GetClip(std::string_view name);
+
+  void Awake() override;
+  void Start() override;
+
+  std::array<Ref<AudioSource>, 8> sfxAudio;
+  std::array<Ref<AudioSource>, 10> sfxAudioLoop;
+  Ref<AudioSource> bgmAudio;
+
+ private:
+  enum class Fade { Out, In };
+
+  Routine ChangeMusic(std::string name);
+  Routine FadeMusic(Fade fade);
+  void StartMusic(std::string_view name);
+  float MusicVolume() const { return IsBgmMute() ? 0 : 1; }
+
+  size_t sfxNumber = 0;
+  size_t sfxLoopNumber = 0;
+  Handle bgmCour;
+  std::map<std::string, std::shared_ptr<AudioClip>> audioCache;
+};
+
+}  // namespace zorvane
