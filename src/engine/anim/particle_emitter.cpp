@@ -1,0 +1,101 @@
+#include "engine/anim/particle_emitter.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/random.h"
+#include "engine/draw/painter.h"
+
+namespace zorvane {
+namespace {
+
+// Shares of a particle's life.
+constexpr float kGrownAt = 0.12f;
+constexpr float kTurnsToTargetAt = 0.35f;
+constexpr float kFadesAt = 0.7f;
+
+float Vary(float most) { return most * Random::Range(0.6f, 1.f); }
+float Around(float range) { return Random::Range(-range / 2, range / 2); }
+
+}  // namespace
+
+void ParticleEmitter::Play() {
+  time = 0;
+  nextBurst = 0;
+  playing = true;
+  anyFinished = false;
+}
+
+void ParticleEmitter::Clear() {
+  particles.clear();
+  playing = false;
+}
+
+void ParticleEmitter::OnEnable() {
+  if (playsOnEnable) Play();
+}
+
+void ParticleEmitter::Update() {
+  if (!playing) return;
+  const float delta = UnscaledAnimation::DeltaFor(GetNode());
+  time += delta;
+  EmitDueBursts();
+
+  for (Particle& particle : particles) {
+    particle.age += delta;
+    particle.velocity = particle.velocity * std::exp(-style.drag * delta) - Vec2{0, style.gravity * delta};
+    particle.position += particle.velocity * delta;
+    particle.angle += particle.spin * delta;
+  }
+  for (auto finished = std::erase_if(particles, [](const Particle& p) { return p.age >= p.life; }); finished > 0;
+       --finished) {
+    if (!std::exchange(anyFinished, true)) onFirstFinished.Fire();
+    onParticleFinished.Fire();
+  }
+  if (playing && particles.empty() && nextBurst == style.bursts.size() && style.repeatEvery <= 0) {
+    playing = false;
+    onFinished.Fire();
+  }
+}
+
+void ParticleEmitter::EmitDueBursts() {
+  for (; nextBurst < style.bursts.size() && style.bursts[nextBurst].time <= time; ++nextBurst) {
+    for (int i = 0; i < style.bursts[nextBurst].count; ++i) Emit();
+  }
+  if (style.repeatEvery > 0 && time >= style.repeatEvery) {
+    time = 0;
+    nextBurst = 0;
+  }
+}
+
+void ParticleEmitter::Emit() {
+  particles.push_back({.position = {Around(style.area.x), Around(style.area.y)},
+                       .velocity = Vec2::FromAngle(style.direction + Around(style.spread)) * Vary(style.speed),
+                       .size = Vary(style.size),
+                       .angle = style.spin > 0 ? Around(360) : 0,
+                       .spin = Around(2 * style.spin),
+                       .life = Vary(style.life),
+                       .color = style.colors.empty() ? kWhite : style.colors[particles.size() % style.colors.size()]});
+}
+
+void ParticleEmitter::Draw(Painter& painter, const Rect&) const {
+  if (particles.empty()) return;
+  const Vec2 goal = target ? GetNode().ToLocal(target->WorldRect().Centre()) : Vec2{};
+  for (const Particle& particle : particles) {
+    const float age = particle.age / particle.life;
+    const float flight = target ? Evaluate(Ease::In, InverseLerp(kTurnsToTargetAt, 1, age)) : 0;
+    const float fade = target ? 1 : 1 - InverseLerp(kFadesAt, 1, age);
+    const float size = particle.size * Evaluate(Ease::Out, age / kGrownAt);
+    const Color shade = color * particle.color * kWhite.WithAlpha(fade);
+
+    painter.SetTransform(Transform::Of(Lerp(particle.position, goal, flight), particle.angle, {1, 1}));
+    if (style.sprite) {
+      const Vec2 pixels = style.sprite.Pixels();
+      painter.DrawSprite(style.sprite, Rect::Around({}, pixels * (size / std::max(pixels.x, pixels.y))), shade);
+    } else {
+      const float tumble = 0.35f + 0.2f * std::sin(particle.angle * 3 * kRadiansPerDegree);
+      painter.FillRect(Rect::Around({}, {size, size * tumble}), shade, size / 8);
+    }
+  }
+}
+
+}  // namespace zorvane

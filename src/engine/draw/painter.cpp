@@ -1,0 +1,310 @@
+#include "engine/draw/painter.h"
+
+#include <array>
+#include <numeric>
+
+#include "engine/core/scene_walk.h"
+#include "engine/draw/atlas.h"
+#include "engine/draw/mesh.h"
+
+namespace zorvane {
+namespace {
+
+// A shape's edge fades over one pixel. Curves stray from the true line by at most a fifth of one.
+constexpr float kHalfFringe = 0.5f;
+constexpr float kCurveError = 0.2f;
+constexpr float kLongestMitre = 2;
+// From this many pixels on, a shape is worth a batch of its own without texturing or blending.
+constexpr float kLargeArea = 160 * 160;
+
+Pixel Premultiplied(Color c) {
+  const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
+  return {byte(c.r * c.a), byte(c.g * c.a), byte(c.b * c.a), byte(c.a)};
+}
+
+float Area(const Rect& rect) { return rect.Width() * rect.Height(); }
+
+std::array<Vec2, 4> Corners(const Rect& r) { return {r.min, Vec2{r.max.x, r.min.y}, r.max, Vec2{r.min.x, r.max.y}}; }
+
+Rect BoundsOf(const std::vector<Vec2>& points) {
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = bounds.Including(point);
+  return bounds;
+}
+
+float Winding(const std::vector<Vec2>& points) {
+  float area = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) area += Cross(points[i], points[(i + 1) % points.size()]);
+  return area < 0 ? -1 : 1;
+}
+
+void DropRepeats(std::vector<Vec2>& points, bool closed) {
+  const auto same = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) < 0.05f; };
+  points.erase(std::unique(points.begin(), points.end(), same), points.end());
+  if (closed && points.size() > 1 && same(points.front(), points.back())) points.pop_back();
+}
+
+// The step from point i that moves both of its edges one unit to their right.
+Vec2 Mitre(const std::vector<Vec2>& points, int i, bool closed) {
+  const int count = static_cast<int>(points.size());
+  const auto normalOfEdge = [&](int from) {
+    from = closed ? (from + count) % count : std::clamp(from, 0, count - 2);
+    const Vec2 along = (points[(from + 1) % count] - points[from]).Normalized();
+    return Vec2{along.y, -along.x};
+  };
+  const Vec2 mean = (normalOfEdge(i - 1) + normalOfEdge(i)) / 2;
+  return mean / std::max(Dot(mean, mean), 1 / (kLongestMitre * kLongestMitre));
+}
+
+// Cuts ears off the outline until one triangle is left.
+template <class Emit>
+void Triangulate(const std::vector<Vec2>& points, float winding, Emit emit) {
+  std::vector<int> left(points.size());
+  std::iota(left.begin(), left.end(), 0);
+  for (std::size_t i = 0, misses = 0; left.size() >= 3; i %= left.size()) {
+    const int a = left[i];
+    const int b = left[(i + 1) % left.size()];
+    const int c = left[(i + 2) % left.size()];
+    const auto isInside = [&](int from, int to, int p) {
+      return Cross(points[to] - points[from], points[p] - points[from]) * winding > 0;
+    };
+    const bool isEar = isInside(a, b, c) && std::none_of(left.begin(), left.end(), [&](int p) {
+                         return isInside(a, b, p) && isInside(b, c, p) && isInside(c, a, p);
+                       });
+    if (isEar || misses++ > left.size()) {
+      emit(a, b, c);
+      left.erase(left.begin() + (i + 1) % left.size());
+      misses = 0;
+    } else {
+      ++i;
+    }
+  }
+}
+
+// Small glyphs are drawn large and scaled down, which lets them sit between pixels. The sizes are few, so that a zoom
+// does not rasterise the same text over and over.
+int RasterSize(float pixels) {
+  constexpr float kStepsPerDoubling = 4;
+  constexpr float kLargest = 320;
+  const float wanted = std::clamp(std::max(std::min(pixels * 1.6f, 48.f), pixels), 8.f, kLargest);
+  return static_cast<int>(std::lround(std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling)));
+}
+
+}  // namespace
+
+Painter::Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget)
+    : mesh(mesh), atlas(atlas), screenToTarget(screenToTarget) {}
+
+void Painter::Begin(const PlacedNode& placed) {
+  toTarget = nodeToTarget = screenToTarget * placed.toScreen;
+  clip = screenToTarget.Bounds(placed.clip);
+  restScale = placed.restScale * screenToTarget.xAxis.x;
+  tint = placed.tint;
+  grey = placed.grey;
+}
+
+void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
+  if (rect.Width() <= 0 || rect.Height() <= 0 || !IsVisible(rect)) return;
+  if (radius > 0 || toTarget.xAxis.y != 0) {
+    TraceRoundRect(rect, radius);
+    FillTraced(paint, true);
+    return;
+  }
+  // An upright rectangle has hard edges, so that neighbours meet without a seam.
+  UsePlainColour(Area(toTarget.Bounds(rect)));
+  int last = 0;
+  for (const Vec2 corner : Corners(rect))
+    last = AddVertex(toTarget(corner), corner.y == rect.max.y ? paint.top : paint.bottom);
+  mesh.Quad(last - 3, last - 2, last - 1, last);
+}
+
+void Painter::FillEllipse(const Rect& rect, const Paint& paint) {
+  if (!IsVisible(rect)) return;
+  path.clear();
+  TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
+  FillTraced(paint, true);
+}
+
+void Painter::FillCircle(Vec2 centre, float radius, const Paint& paint) {
+  FillEllipse(Rect::Around(centre, {2 * radius, 2 * radius}), paint);
+}
+
+void Painter::FillPolygon(std::span<const Vec2> points, const Paint& paint) {
+  path.clear();
+  for (const Vec2 point : points) path.push_back(toTarget(point));
+  FillTraced(paint, false);
+}
+
+void Painter::FillSector(Vec2 centre, float radius, float fromDegrees, float toDegrees, Color inner, Color outer) {
+  path.assign(1, toTarget(centre));
+  TraceArc(centre, {radius, radius}, fromDegrees, toDegrees);
+  const Rect bounds = BoundsOf(path);
+  if (!bounds.Overlaps(clip)) return;
+  UsePlainColour(Area(bounds));
+  const int hub = AddVertex(path[0], inner);
+  for (int i = 1; i < std::ssize(path); ++i) {
+    AddVertex(path[i], outer);
+    if (i > 1) mesh.Triangle(hub, hub + i - 1, hub + i);
+  }
+  if (std::abs(toDegrees - fromDegrees) >= 360) return;
+
+  const float outward = Winding(path);
+  for (const auto& [rim, side] : {std::pair{path[1], outward}, std::pair{path.back(), -outward}}) {
+    const Vec2 along = (rim - path[0]).Normalized();
+    const int first = AddVertex(rim, outer);
+    AddVertex(rim + Vec2{along.y, -along.x} * (2 * kHalfFringe * side), kClear);
+    mesh.Triangle(hub, first, first + 1);
+  }
+}
+
+void Painter::StrokeRect(const Rect& rect, Color color, float width, float radius) {
+  if (!IsVisible(rect.Grown(width))) return;
+  TraceRoundRect(rect, radius);
+  StrokeTraced(color, width, true);
+}
+
+void Painter::StrokePath(std::span<const Vec2> points, Color color, float width, bool closed) {
+  path.clear();
+  for (const Vec2 point : points) path.push_back(toTarget(point));
+  StrokeTraced(color, width, closed);
+}
+
+void Painter::Line(Vec2 from, Vec2 to, Color color, float width) {
+  const float heading = (to - from).Angle();
+  path.clear();
+  TraceArc(to, Vec2{width, width} / 2, heading - 90, heading + 90);
+  TraceArc(from, Vec2{width, width} / 2, heading + 90, heading + 270);
+  FillTraced(color, true);
+}
+
+void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) {
+  if (part.Width() == 0 || part.Height() == 0) return;
+  const Vec2 wholeSize{rect.Width() / part.Width(), rect.Height() / part.Height()};
+  const Vec2 corner = rect.min - wholeSize * part.min;
+  if (IsVisible(rect)) DrawSpriteFan(sprite, {corner, corner + wholeSize}, Corners(rect), color);
+}
+
+void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec2> fan, Color color) {
+  const Vec2 onTarget = rect.Size() * toTarget.Scale();
+  if (!sprite || onTarget.x == 0 || onTarget.y == 0) return;
+  const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
+  const Atlas::Patch* patch = atlas.Picture(sprite, std::ilogb(std::max(shrink * 0.95f, 1.f)), grey);
+  if (!patch) return;
+
+  const Pixel shade = Premultiplied(Shade(color));
+  mesh.Use({patch->texture, clip, patch->opaque && shade.a == 255}, patch->white);
+  for (int i = 0; i < std::ssize(fan); ++i) {
+    const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
+    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch->uv.At(fraction)});
+    if (i >= 2) mesh.Triangle(vertex - i, vertex - 1, vertex);
+  }
+}
+
+void Painter::DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float outline, Color color) {
+  const int pixels = RasterSize(size * restScale);
+  const float unitsPerPixel = size / pixels;
+  const auto& [patch, bounds] = atlas.Glyph(glyph, pixels, outline / unitsPerPixel);
+  if (!patch.texture) return;
+
+  mesh.Use({patch.texture, clip}, patch.white);
+  const Pixel shade = Premultiplied(Shade(color));
+  int last = 0;
+  for (const Vec2 corner : Corners({{0, 0}, {1, 1}})) {
+    last = mesh.Add({toTarget(pen + bounds.At(corner) * unitsPerPixel), shade, patch.uv.At(corner)});
+  }
+  mesh.Quad(last - 3, last - 2, last - 1, last);
+}
+
+void Painter::TraceRoundRect(const Rect& rect, float radius) {
+  radius = std::clamp(radius, 0.f, std::max(std::min(rect.Width(), rect.Height()) / 2, 0.f));
+  path.clear();
+  float angle = 180;
+  for (const Vec2 centre : Corners(rect.Grown(-radius))) {
+    TraceArc(centre, {radius, radius}, angle, angle + 90);
+    angle += 90;
+  }
+}
+
+void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees) {
+  constexpr int kMostSteps = 96;
+  const float pixels = std::max(toTarget.Direction({radius.x, 0}).Length(), toTarget.Direction({0, radius.y}).Length());
+  const float longestStep = std::sqrt(8 * kCurveError / std::max(pixels, kCurveError)) / kRadiansPerDegree;
+  const int steps =
+      std::clamp(static_cast<int>(std::ceil(std::abs(toDegrees - fromDegrees) / longestStep)), 1, kMostSteps);
+  const Vec2 turn = Vec2::FromAngle((toDegrees - fromDegrees) / steps);
+  Vec2 spoke = Vec2::FromAngle(fromDegrees);
+  for (int i = 0; i <= steps; ++i) {
+    path.push_back(toTarget(centre + spoke * radius));
+    spoke = {spoke.x * turn.x - spoke.y * turn.y, spoke.x * turn.y + spoke.y * turn.x};
+  }
+}
+
+void Painter::FillTraced(const Paint& paint, bool convex) {
+  DropRepeats(path, true);
+  const int count = static_cast<int>(path.size());
+  if (count < 3) return;
+  const Rect bounds = BoundsOf(path);
+  if (!bounds.Overlaps(clip)) return;
+  UsePlainColour(Area(bounds));
+
+  // Each point becomes a solid vertex just inside the outline and a clear one just outside.
+  const float winding = Winding(path);
+  int first = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 outward = Mitre(path, i, true) * (winding * kHalfFringe);
+    const Color color = Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y));
+    first = AddVertex(path[i] - outward, color) - 2 * i;
+    AddVertex(path[i] + outward, kClear);
+  }
+  const auto inner = [&](int i) { return first + 2 * (i % count); };
+  if (convex) {
+    // Zigzagging across gives fatter triangles than a fan, and those rasterise faster.
+    for (int low = 0, high = count - 1; high - low > 1; ++low, --high) {
+      mesh.Triangle(inner(low), inner(low + 1), inner(high));
+      if (high - low > 2) mesh.Triangle(inner(low + 1), inner(high - 1), inner(high));
+    }
+  } else {
+    Triangulate(path, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
+  }
+  for (int i = 0; i < count; ++i) mesh.Quad(inner(i), inner(i) + 1, inner(i + 1) + 1, inner(i + 1));
+}
+
+void Painter::StrokeTraced(Color color, float width, bool closed) {
+  DropRepeats(path, closed);
+  const int count = static_cast<int>(path.size());
+  if (count < 2) return;
+  UsePlainColour(0);
+
+  const float pixels = width * toTarget.xAxis.Length();
+  const float solid = std::max(pixels / 2 - kHalfFringe, 0.f);
+  color.a *= std::min(pixels, 1.f);
+  constexpr int kAcross = 4;
+  int first = 0;
+  for (int i = 0; i < count; ++i) {
+    const Vec2 side = Mitre(path, i, closed);
+    first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), kClear) - kAcross * i;
+    AddVertex(path[i] - side * solid, color);
+    AddVertex(path[i] + side * solid, color);
+    AddVertex(path[i] + side * (solid + 2 * kHalfFringe), kClear);
+  }
+  for (int i = 0; i < (closed ? count : count - 1); ++i) {
+    const int here = first + kAcross * i;
+    const int next = first + kAcross * ((i + 1) % count);
+    for (int lane = 0; lane + 1 < kAcross; ++lane)
+      mesh.Quad(here + lane, here + lane + 1, next + lane + 1, next + lane);
+  }
+}
+
+// Small shapes join the batch under way by drawing its texture's white spot.
+void Painter::UsePlainColour(float area) {
+  const bool joins = area < kLargeArea && !mesh.batches.empty();
+  mesh.Use({joins ? mesh.batches.back().style.texture : nullptr, clip}, joins ? mesh.batches.back().white : Vec2{});
+}
+
+int Painter::AddVertex(Vec2 target, Color color) {
+  return mesh.Add({target, Premultiplied(Shade(color)), mesh.batches.back().white});
+}
+
+Color Painter::Shade(Color color) const { return (grey ? color.Grey() : color) * tint; }
+
+}  // namespace zorvane

@@ -1,0 +1,81 @@
+// What a graphic draws with: pictures, glyphs and smooth-edged shapes, given in its node's own units. The painter turns
+// them into one list of triangles for the renderer.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/draw/sprite.h"
+#include "engine/math.h"
+
+namespace zorvane {
+
+class Atlas;
+struct Mesh;
+struct PlacedNode;
+namespace fonts {
+struct Glyph;
+}
+
+// A plain colour, or a blend from the top of a shape to its bottom.
+struct Paint {
+  Color top;
+  Color bottom;
+
+  constexpr Paint(Color color) : top(color), bottom(color) {}
+  constexpr Paint(Color top, Color bottom) : top(top), bottom(bottom) {}
+};
+
+class Painter {
+ public:
+  // A radius of half the shorter side or more gives a pill or a disc.
+  void FillRect(const Rect& rect, const Paint& paint, float radius = 0);
+  void FillEllipse(const Rect& rect, const Paint& paint);
+  void FillCircle(Vec2 centre, float radius, const Paint& paint);
+  // Any outline that does not cross itself.
+  void FillPolygon(std::span<const Vec2> points, const Paint& paint);
+  // A pie slice that blends from its centre to its rim: rays, glows, radial gauges.
+  void FillSector(Vec2 centre, float radius, float fromDegrees, float toDegrees, Color inner, Color outer);
+
+  // Strokes are centred on their line.
+  void StrokeRect(const Rect& rect, Color color, float width, float radius = 0);
+  void StrokePath(std::span<const Vec2> points, Color color, float width, bool closed = false);
+  void Line(Vec2 from, Vec2 to, Color color, float width);
+
+  // Draws `part` of the picture (fractions, from its bottom left) over `rect`.
+  void DrawSprite(Sprite sprite, const Rect& rect, Color color = kWhite, const Rect& part = {{0, 0}, {1, 1}});
+  // Draws what lies inside `fan` of a picture that covers `rect`. Every point must be in sight of the first.
+  void DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec2> fan, Color color = kWhite);
+  void DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float outline, Color color);
+
+  // Moves, turns or scales all that this graphic draws from here on, in place of any earlier such call.
+  void SetTransform(const Transform& local) { toTarget = nodeToTarget * local; }
+  bool IsVisible(const Rect& rect) const { return toTarget.Bounds(rect).Overlaps(clip); }
+
+ private:
+  friend class Renderer;
+
+  Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget);
+  void Begin(const PlacedNode& placed);
+
+  void TraceRoundRect(const Rect& rect, float radius);
+  void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
+  void FillTraced(const Paint& paint, bool convex);
+  void StrokeTraced(Color color, float width, bool closed);
+  void UsePlainColour(float area);
+  int AddVertex(Vec2 target, Color color);
+  Color Shade(Color color) const;
+
+  Mesh& mesh;
+  Atlas& atlas;
+  Transform screenToTarget;
+  Transform nodeToTarget;
+  Transform toTarget;
+  Rect clip;
+  float restScale = 1;
+  Color tint;
+  bool grey = false;
+  std::vector<Vec2> path;  // in target pixels
+};
+
+}  // namespace zorvane

@@ -1,0 +1,176 @@
+#include "engine/draw/renderer.h"
+
+#include <SDL.h>
+
+#include "engine/core/node.h"
+#include "engine/core/scene_walk.h"
+#include "engine/draw/atlas.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/graphic.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/painter.h"
+#include "platform/settings.h"
+#include "platform/window.h"
+
+namespace zorvane {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kAtlasKeptOverScenes = 40 * kMegabyte;
+constexpr std::size_t kAtlasLimit = 200 * kMegabyte;
+
+Renderer* current = nullptr;
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect Rounded(const Rect& rect) {
+  const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+  return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+          round(rect.max.y) - round(rect.min.y)};
+}
+
+Transform ScreenToWindow() { return Transform::Of(Camera::Main().ScreenToWindow({}), 0, {1, -1}); }
+
+}  // namespace
+
+struct Renderer::State {
+  std::unique_ptr<Window> hiddenWindow;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target{nullptr, SDL_DestroyTexture};
+  Vec2 targetSize;
+  std::unique_ptr<Atlas> atlas;
+  Mesh mesh;
+  std::vector<PlacedNode> nodes;
+};
+
+Renderer::Renderer(Window* window) : window(window) {
+  current = this;
+  if (window) Started();
+}
+
+Renderer::~Renderer() { current = nullptr; }
+
+Renderer& Renderer::Current() { return *current; }
+
+Renderer::State& Renderer::Started() {
+  if (state) return *state;
+  auto fresh = std::make_unique<State>();
+  if (!window) fresh->hiddenWindow = std::make_unique<Window>(Window::Kind::OffScreen);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (window ? SDL_RENDERER_PRESENTVSYNC : 0);
+  fresh->renderer.reset(SDL_CreateRenderer((window ? *window : *fresh->hiddenWindow).Native(), -1, flags));
+  if (!fresh->renderer) throw StartError(std::string("OpenGL cannot be used: ") + SDL_GetError());
+  fresh->atlas = std::make_unique<Atlas>(fresh->renderer.get());
+  return *(state = std::move(fresh));
+}
+
+void Renderer::DrawToWindow() {
+  BuildMesh(ScreenToWindow());
+  SDL_SetRenderTarget(state->renderer.get(), nullptr);
+  Submit(state->mesh);
+  SDL_RenderPresent(state->renderer.get());
+}
+
+Bitmap Renderer::Screenshot() {
+  Rasterise(BuildFrame());
+  const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
+  return ReadBack(whole.w, whole.h);
+}
+
+Bitmap Renderer::Photograph(const Node& node, int width, int height) {
+  const Rect area = Camera::Main().WorldToScreenTransform().Bounds(node.WorldRect());
+  const Vec2 zoom{width / area.Width(), -height / area.Height()};
+  BuildMesh(Transform::Of(-Vec2{area.min.x, area.max.y} * zoom, 0, zoom));
+  DrawOffScreen(state->mesh, width, height);
+  return ReadBack(width, height);
+}
+
+const Mesh& Renderer::BuildFrame() {
+  BuildMesh(ScreenToWindow());
+  return state->mesh;
+}
+
+void Renderer::Rasterise(const Mesh& mesh) {
+  const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
+  DrawOffScreen(mesh, whole.w, whole.h);
+  ReadBack(1, 1);
+}
+
+void Renderer::Trim() {
+  if (state && state->atlas->Bytes() > kAtlasKeptOverScenes) state->atlas->Clear();
+}
+
+void Renderer::BuildMesh(const Transform& screenToTarget) {
+  auto& [hiddenWindow, renderer, target, targetSize, atlas, mesh, nodes] = Started();
+  if (atlas->Bytes() > kAtlasLimit) atlas->Clear();
+  SceneWalk::Collect(SceneWalk::Wanted::Graphics, nodes);
+
+  // A pass that misses pictures is thrown away; they are then decoded all together.
+  do {
+    mesh.Clear();
+    Painter painter(mesh, *atlas, screenToTarget);
+    const Rect screen{{}, Camera::Main().ScreenSize()};
+    painter.Begin({.clip = screen});
+    painter.FillRect(screen, Camera::Main().background);
+    mesh.batches.back().style.opaque = true;
+
+    for (const PlacedNode& placed : nodes) {
+      for (const Graphic* graphic : placed.node->Graphics()) {
+        if (!graphic->IsEnabled()) continue;
+        painter.Begin(placed);
+        graphic->Draw(painter, placed.rect);
+      }
+    }
+  } while (atlas->LoadWanted());
+}
+
+void Renderer::Submit(const Mesh& mesh) {
+  SDL_Renderer* renderer = state->renderer.get();
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+
+  for (std::size_t i = 0; i < mesh.batches.size(); ++i) {
+    const Mesh::Batch& batch = mesh.batches[i];
+    const bool isLast = i + 1 == mesh.batches.size();
+    const int vertexEnd = isLast ? static_cast<int>(mesh.vertices.size()) : mesh.batches[i + 1].firstVertex;
+    const int indexEnd = isLast ? static_cast<int>(mesh.indices.size()) : mesh.batches[i + 1].firstIndex;
+    const SDL_Rect clip = Rounded(batch.style.clip);
+    if (indexEnd == batch.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+
+    const SDL_BlendMode blend = batch.style.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    if (batch.style.texture) SDL_SetTextureBlendMode(batch.style.texture, blend);
+    SDL_RenderSetClipRect(renderer, &clip);
+    const Mesh::Vertex& vertex = mesh.vertices[batch.firstVertex];
+    constexpr int kStride = sizeof(Mesh::Vertex);
+    SDL_RenderGeometryRaw(renderer, batch.style.texture, &vertex.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
+                          vertexEnd - batch.firstVertex, &mesh.indices[batch.firstIndex], indexEnd - batch.firstIndex,
+                          sizeof(int));
+  }
+}
+
+void Renderer::DrawOffScreen(const Mesh& mesh, int width, int height) {
+  SDL_Renderer* renderer = Started().renderer.get();
+  if (state->targetSize != Vec2{width, height}) {
+    state->target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    state->targetSize = {width, height};
+  }
+  SDL_SetRenderTarget(renderer, state->target.get());
+  Submit(mesh);
+}
+
+Bitmap Renderer::ReadBack(int width, int height) {
+  Bitmap bitmap = Bitmap::Filled(width, height);
+  const SDL_Rect area{0, 0, width, height};
+  SDL_RenderReadPixels(state->renderer.get(), &area, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       width * sizeof(Pixel));
+  for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+  return bitmap;
+}
+
+}  // namespace zorvane

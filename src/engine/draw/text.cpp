@@ -1,0 +1,97 @@
+#include "engine/draw/text.h"
+
+#include "engine/core/node.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/text_layout.h"
+
+namespace zorvane {
+namespace {
+
+constexpr float kSmallestShrink = 0.55f;
+constexpr float kShrinkStep = 0.05f;
+
+float AlignOf(const TextStyle& style) { return static_cast<int>(style.align) / 2.f; }
+
+TextLayout LayOut(const std::string& text, const TextStyle& style, float width, float shrink) {
+  return TextLayout::Of(text, {style.size, shrink, style.wraps ? std::optional(width) : std::nullopt, AlignOf(style)});
+}
+
+// A line's height includes air above and below its letters, which may stick out unnoticed.
+bool Fits(Vec2 size, Vec2 room, float fontSize) { return size.x <= room.x + 0.5f && size.y <= room.y + fontSize / 4; }
+
+}  // namespace
+
+struct Text::Cache {
+  std::optional<float> measuredFor;
+  Vec2 measured;
+  std::optional<Vec2> fittedTo;
+  TextLayout fitted;
+};
+
+Text::Text(std::string text, const TextStyle& style)
+    : text(std::move(text)), style(style), cache(std::make_unique<Cache>()) {
+  color = style.color;
+}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string next) {
+  if (text == next) return;
+  text = std::move(next);
+  Changed();
+}
+
+void Text::SetStyle(const TextStyle& next) {
+  style = next;
+  color = next.color;
+  Changed();
+}
+
+void Text::Changed() {
+  *cache = {};
+  const Vec2 size = GetNode().GetBox().size;
+  if (size.x < 0 || size.y < 0) GetNode().MarkLayoutDirty();
+}
+
+bool Text::IsClipped() const {
+  const Vec2 room = GetNode().Size();
+  return !text.empty() && !Fits(FitInto(room).fitted.size, room, style.size);
+}
+
+Vec2 Text::Measure(float maxWidth) const {
+  if (!cache->measuredFor || (style.wraps && cache->measuredFor != maxWidth)) {
+    cache->measuredFor = maxWidth;
+    cache->measured = LayOut(text, style, maxWidth, 1).size;
+  }
+  return {std::min(cache->measured.x, maxWidth), cache->measured.y};
+}
+
+const Text::Cache& Text::FitInto(Vec2 room) const {
+  if (cache->fittedTo == room) return *cache;
+  cache->fittedTo = room;
+  for (float shrink = 1; shrink > kSmallestShrink - kShrinkStep / 2; shrink -= kShrinkStep) {
+    cache->fitted = LayOut(text, style, room.x, shrink);
+    if (Fits(cache->fitted.size, room, style.size)) break;
+  }
+  return *cache;
+}
+
+void Text::Draw(Painter& painter, const Rect& rect) const {
+  if (text.empty() || color.a <= 0 || !painter.IsVisible(rect.Grown(style.size))) return;
+  const TextLayout& layout = FitInto(rect.Size()).fitted;
+  const Vec2 topLeft{rect.min.x + (rect.Width() - layout.size.x) * AlignOf(style), rect.Centre().y + layout.size.y / 2};
+
+  const Color outlineColor = style.outlineColor * kWhite.WithAlpha(color.a);
+  for (const auto& [glyph, pen, size, tagColor] : layout.glyphs) {
+    if (style.outline <= 0) break;
+    const Vec2 at = topLeft + pen;
+    if (style.drop > 0)
+      painter.DrawGlyph(glyph, at - Vec2{0, style.drop * size}, size, style.outline * size, outlineColor);
+    painter.DrawGlyph(glyph, at, size, style.outline * size, outlineColor);
+  }
+  for (const auto& [glyph, pen, size, tagColor] : layout.glyphs) {
+    painter.DrawGlyph(glyph, topLeft + pen, size, 0, tagColor ? tagColor->WithAlpha(tagColor->a * color.a) : color);
+  }
+}
+
+}  // namespace zorvane

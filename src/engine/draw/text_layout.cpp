@@ -1,0 +1,149 @@
+#include "engine/draw/text_layout.h"
+
+#include <linebreak.h>
+
+#include <charconv>
+
+namespace zorvane {
+namespace {
+
+constexpr float kLineHeight = 1.2f;
+constexpr float kBaseline = 0.95f;  // below the top of a line; puts capitals and digits in its middle
+
+struct Character {
+  char32_t code = 0;
+  float size = 0;
+  std::optional<Color> color;
+  fonts::Glyph glyph;
+  float advance = 0;
+  bool mayBreakAfter = false;
+};
+
+char32_t TakeCharacter(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  char32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
+  for (std::size_t i = 1; i < length && i < text.size(); ++i) code = code << 6 | (text[i] & 0x3F);
+  text.remove_prefix(std::min(length, text.size()));
+  return code;
+}
+
+// Takes one of our tags off the front and answers what stands between its brackets. Anything else is plain text.
+std::optional<std::string_view> TakeTag(std::string_view& text) {
+  for (const std::string_view start : {"<color=", "<size=", "</color>", "</size>"}) {
+    if (!text.starts_with(start)) continue;
+    const std::size_t end = text.find('>');
+    if (end == text.npos) break;
+    const std::string_view tag = text.substr(1, end - 1);
+    text.remove_prefix(end + 1);
+    return tag;
+  }
+  return std::nullopt;
+}
+
+std::optional<Color> ParseColor(std::string_view value) {
+  for (const auto& [name, hex] : {std::pair{"red", 0xFF0000}, {"yellow", 0xFFFF00}, {"white", 0xFFFFFF}}) {
+    if (value == name) return Rgb(hex);
+  }
+  std::uint32_t hex = 0;
+  if (!value.starts_with('#')) return std::nullopt;
+  std::from_chars(value.data() + 1, value.data() + value.size(), hex, 16);
+  return value.size() == sizeof "RRGGBBAA" ? Rgb(hex >> 8, (hex & 0xFF) / 255.f) : Rgb(hex);
+}
+
+float ParseSize(std::string_view value, float base) {
+  float number = 0;
+  std::from_chars(value.data(), value.data() + value.size(), number);
+  if (!(number > 0)) return base;
+  return value.ends_with('%') ? base * number / 100 : number;
+}
+
+std::vector<Character> Parse(std::string_view text, const TextLayout::Options& options) {
+  std::vector<Character> characters;
+  std::vector<float> sizes{options.size};
+  std::vector<std::optional<Color>> colors{std::nullopt};
+  while (!text.empty()) {
+    if (const auto tag = TakeTag(text)) {
+      const std::string_view value = tag->substr(tag->find('=') + 1);
+      if (tag->starts_with("color")) colors.push_back(ParseColor(value));
+      if (tag->starts_with("size")) sizes.push_back(ParseSize(value, options.size));
+      if (*tag == "/color" && colors.size() > 1) colors.pop_back();
+      if (*tag == "/size" && sizes.size() > 1) sizes.pop_back();
+      continue;
+    }
+    Character next{TakeCharacter(text), sizes.back() * options.shrink, colors.back()};
+    if (next.code >= ' ') next.glyph = fonts::Find(next.code);
+    next.advance = next.glyph.advance * next.size;
+    if (!characters.empty())
+      characters.back().advance += fonts::Kerning(characters.back().glyph, next.glyph) * next.size;
+    characters.push_back(next);
+  }
+  return characters;
+}
+
+bool IsHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+
+void MarkBreaks(std::vector<Character>& characters) {
+  std::vector<utf32_t> codes;
+  // Passing Hangul off as Latin letters keeps Korean words whole.
+  for (const Character& character : characters) codes.push_back(IsHangul(character.code) ? 'a' : character.code);
+  std::vector<char> breaks(codes.size());
+  set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+  for (std::size_t i = 0; i < breaks.size(); ++i) characters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK;
+}
+
+// One past the last character of the line that begins at `start`. A word that is too long is left to stick out.
+std::size_t LineEnd(const std::vector<Character>& characters, std::size_t start, std::optional<float> wrapWidth) {
+  constexpr float kSlack = 0.01f;
+  std::size_t lastBreak = start;
+  float width = 0;
+  for (std::size_t i = start; i < characters.size(); ++i) {
+    if (characters[i].code == '\n') return i + 1;
+    width += characters[i].advance;
+    if (wrapWidth && width > *wrapWidth + kSlack && characters[i].code != ' ' && lastBreak > start) return lastBreak;
+    if (characters[i].mayBreakAfter) lastBreak = i + 1;
+  }
+  return characters.size();
+}
+
+}  // namespace
+
+TextLayout TextLayout::Of(std::string_view text, const Options& options) {
+  auto characters = Parse(text, options);
+  if (options.wrapWidth && !characters.empty()) MarkBreaks(characters);
+
+  TextLayout layout;
+  for (std::size_t start = 0, end = 0; start < characters.size(); start = end) {
+    end = LineEnd(characters, start, options.wrapWidth);
+    std::size_t inkEnd = end;
+    while (inkEnd > start && characters[inkEnd - 1].code <= ' ') --inkEnd;
+
+    float width = 0;
+    float tallest = characters[start].size;
+    for (std::size_t i = start; i < inkEnd; ++i) {
+      width += characters[i].advance;
+      tallest = std::max(tallest, characters[i].size);
+    }
+    Vec2 pen{-width * options.align, -layout.size.y - tallest * kBaseline};
+    for (std::size_t i = start; i < inkEnd; pen.x += characters[i++].advance) {
+      const Character& character = characters[i];
+      if (character.code > ' ') layout.glyphs.push_back({character.glyph, pen, character.size, character.color});
+    }
+    layout.size = {std::max(layout.size.x, width), layout.size.y + tallest * kLineHeight};
+  }
+  if (characters.empty()) layout.size.y = options.size * options.shrink * kLineHeight;
+  for (PlacedGlyph& glyph : layout.glyphs) glyph.pen.x += layout.size.x * options.align;
+  return layout;
+}
+
+std::string StripTags(std::string_view text) {
+  std::string plain;
+  while (!text.empty()) {
+    if (TakeTag(text)) continue;
+    plain += text[0];
+    text.remove_prefix(1);
+  }
+  return plain;
+}
+
+}  // namespace zorvane
