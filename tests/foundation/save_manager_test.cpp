@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "foundation/links.h"
+#include "foundation/save/block_files.h"
+#include "foundation/save/cloud_document.h"
+#include "foundation/save/save_blocks.h"
+#include "foundation/state_fixture.h"
+#include "foundation/tables/table_list.h"
+#include "platform/cipher.h"
+#include "platform/nrbf/nrbf.h"
+#include "platform/record/record_json.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ElementsAre;
+
+// Gives every field, at every depth, a value of its own.
+void Fill(ValueRef value, int& next) {
+  switch (value.type->kind) {
+    case ValueKind::Int:
+      value.As<int>() = ++next;
+      break;
+    case ValueKind::Float:
+      value.As<float>() = ++next / 3.f;
+      break;
+    case ValueKind::Double:
+      value.As<double>() = ++next / 7.0;
+      break;
+    case ValueKind::Bool:
+      value.As<bool>() = true;
+      break;
+    case ValueKind::Text:
+      value.As<std::string>() = Format("글 {0}", ++next);
+      break;
+    case ValueKind::List:
+      value.Resize(3);
+      for (size_t index = 0; index < value.Count(); ++index) Fill(value.Element(index), next);
+      break;
+    case ValueKind::Record:
+      for (const FieldInfo& field : value.type->fields) Fill(value.Field(field), next);
+      break;
+  }
+}
+
+void FillAllRecords() {
+  int next = 0;
+  Fill(AllRecords(User()), next);
+}
+
+std::string Everything() { return ToJson(AllRecords(User())).Dump(1); }
+
+// A field that its record does not list leaves a gap that padding cannot explain.
+void ExpectAllFieldsListed(const ValueType& type) {
+  if (type.element) return ExpectAllFieldsListed(*type.element);
+  if (type.kind != ValueKind::Record) return;
+  std::vector<FieldInfo> fields = type.fields;
+  std::sort(fields.begin(), fields.end(), [](auto& a, auto& b) { return a.offset < b.offset; });
+  size_t end = 0;
+  for (const FieldInfo& field : fields) {
+    EXPECT_LT(field.offset - end, std::min<size_t>(field.type->size, 8)) << type.name << " before " << field.name;
+    end = field.offset + field.type->size;
+    ExpectAllFieldsListed(*field.type);
+  }
+  EXPECT_LT(type.size - end, 8u) << type.name;
+}
+
+class SaveTest : public StateTest {
+ protected:
+  SaveTest() {
+    LoadSaves();
+    log.clear();
+  }
+
+  SaveManager& Saves() { return SaveManager::Instance(); }
+
+  const std::string userFile = folder.PathOf("UserInfoNew.dat");
+};
+
+TEST_F(SaveTest, RecordsAndRowsListAllTheirFields) {
+  ExpectAllFieldsListed(*AllRecords(User()).type);
+  for (const TableInfo& table : AllTables()) ExpectAllFieldsListed(*table.row);
+  EXPECT_EQ(BlockType(ESaveData::UserInfo).fields.size(), 45u);
+  EXPECT_EQ(BlockType(ESaveData::RSPInfo).fields.back().name, "highScore");
+}
+
+TEST_F(SaveTest, EveryFieldOfEveryBlockSurvivesARestart) {
+  FillAllRecords();
+  const std::string before = Everything();
+  SaveAll();
+  FinishSaving();
+  Restart();
+  EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(SaveTest, AFileIsNrbfUnderTheDigestOfThePassPhrase) {
+  const std::string key = Sha256(device.GetSettings().savePassPhrase);
+  const auto plain = AesDecrypt(*ReadFile(userFile), key, key.substr(0, 16));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(nrbf::Read(*plain, BlockType(ESaveData::UserInfo)).Ref().As<PUserInfo>().miniGameOpen, 1500);
+}
+
+TEST_F(SaveTest, WritesRunInOrderEachWithTheStateOfItsTurn) {
+  User().rspInfo.highWin = 1;
+  Save(ESaveData::RSPInfo);
+  Save(ESaveData::UserInfo);
+  Save(ESaveData::UserInfo);
+  User().rspInfo.highWin = 2;
+  User().userInfo.exp = 2;
+  FinishSaving();
+  EXPECT_THAT(log, ElementsAre("데이터 저장 완료 [ RSPInfo ]", "데이터 저장 완료 [ UserInfo ]"));
+  Restart();
+  EXPECT_EQ(User().rspInfo.highWin, 1);
+  EXPECT_EQ(User().userInfo.exp, 2);
+}
+
+TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
+  for (const WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
+    SetWriteFailureHook([failing](WriteStep step, const std::string&) { return step == failing; });
+    User().userInfo.miniGameOpen = 7;
+    Save(ESaveData::UserInfo);
+    FinishSaving();
+    Restart();
+    EXPECT_EQ(User().userInfo.miniGameOpen, 1500);
+  }
+  EXPECT_EQ(CountLog("데이터 저장 중 오류 발생"), 4);
+  EXPECT_EQ(CountLog("데이터 저장 완료"), 0);
+  EXPECT_EQ(CountLog("데이터 로드 실패"), 0);
+}
+
+TEST_F(SaveTest, ADiskThatFillsInMidWriteLeavesTheOldBlock) {
+  const std::optional<std::string> before = ReadFile(userFile);
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tiny{100, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &tiny);
+  User().userInfo.exp = 7;
+  Save(ESaveData::UserInfo);
+  FinishSaving();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(CountLog("데이터 저장 중 오류 발생"), 1);
+  EXPECT_EQ(ReadFile(userFile), before);
+}
+
+TEST_F(SaveTest, AFailedSerialisationIsReportedAndNotCalledDone) {
+  std::vector<std::string> reported;
+  Links::Instance().saveErrorLog = [&](auto&, auto& block, auto& step) { reported = {block, step}; };
+  User().userInfo.nickname = "\xFF";
+  SaveAll();
+  FinishSaving();
+  EXPECT_THAT(reported, ElementsAre("UserInfo", "SaveToDisk"));
+  EXPECT_EQ(CountLog("데이터 저장 완료 [ UserInfo"), 0);
+  EXPECT_EQ(CountLog("데이터 전체 저장 완료"), 0);
+}
+
+TEST_F(SaveTest, UnreadableFilesAreKeptUntilTheBlockIsDeleted) {
+  const std::string otherClass = *ReadFile(folder.PathOf("RSPInfoNew.dat"));
+  for (const std::string& bytes : {std::string("noise"), otherClass}) {
+    WriteFileAtomically(userFile, bytes);
+    Restart();
+  }
+  EXPECT_EQ(CountLog("데이터 로드 실패: UserInfo"), 2);
+  EXPECT_EQ(ReadFile(userFile + ".unreadable"), "noise");
+  EXPECT_EQ(ReadFile(userFile + ".unreadable.2"), otherClass);
+  EXPECT_TRUE(FileExists(userFile));
+
+  for (const char* name : {"UserInfo.dat", "UserInfoNew.dat.tmp", "UserInfoNew.dat.bak"}) {
+    WriteFileAtomically(folder.PathOf(name), "old");
+  }
+  Saves().DeleteDataSync(ESaveData::UserInfo);
+  EXPECT_THAT(ListFolder(folder.Path()), testing::Not(testing::Contains(testing::StartsWith("UserInfo"))));
+}
+
+TEST_F(SaveTest, ALegacyFileIsLoadedRepairedAndWrittenAgain) {
+  PUserInfo& info = User().userInfo;
+  info.exp = 42;
+  info.level = 0;
+  info.strDtAdsRemove = "";
+  const SaveCipher legacy(device.GetSettings().legacyKeyText + device.DeviceId());
+  WriteFileAtomically(userFile, legacy.Encrypt(nrbf::Write(BlockRecord(User(), ESaveData::UserInfo))));
+  Restart();
+  Restart();
+  EXPECT_EQ(CountLog("이전 키 방식으로"), 1);
+  EXPECT_EQ(User().userInfo.exp, 42);
+  EXPECT_EQ(User().userInfo.level, 1);
+  EXPECT_EQ(User().userInfo.strDtAdsRemove, kNeverText);
+}
+
+TEST_F(SaveTest, ASaveAllOutlivesTheSceneAndRunsAgainWhenAskedMeanwhile) {
+  SaveAll();
+  RunFrames(3);
+  User().userInfo.diaCount = 500;
+  SaveAll();
+  SaveAll();
+  ChangeScene();
+  FinishSaving();
+  EXPECT_EQ(CountLog("데이터 전체 저장 완료"), 2);
+  Restart();
+  EXPECT_EQ(User().userInfo.diaCount, 500);
+}
+
+TEST_F(SaveTest, ALateWriteUndoesNeitherADeleteNorALaterWrite) {
+  BlockFiles files(folder.Path(), "phrase", "");
+  const ValueRef record = BlockRecord(User(), ESaveData::UserInfo);
+  const auto write = [&](uint64_t ticket) { return files.Write(ESaveData::UserInfo, record, ticket).status; };
+  const uint64_t beforeDelete = files.TakeTicket();
+  files.Delete(ESaveData::UserInfo);
+  write(beforeDelete);
+  EXPECT_FALSE(FileExists(userFile));
+
+  const uint64_t earlier = files.TakeTicket();
+  EXPECT_EQ(write(files.TakeTicket()), BlockFiles::WriteResult::Status::Written);
+  EXPECT_EQ(write(earlier), BlockFiles::WriteResult::Status::Superseded);
+}
+
+TEST_F(SaveTest, ADeleteResetsTheRecordAndDropsItsPendingWrites) {
+  User().findObjectInfo.foItem1 = 9;
+  Save(ESaveData::FindObjectInfo);
+  Save(ESaveData::FindObjectInfo);
+  Saves().DeleteDataSync(ESaveData::FindObjectInfo);
+  FinishSaving();
+  EXPECT_EQ(User().findObjectInfo.foItem1, 1);
+  EXPECT_FALSE(FileExists(folder.PathOf("FindObjectInfoNew.dat")));
+}
+
+TEST_F(SaveTest, AnOrderlyExitSavesEverythingButOnlyAfterTheFirstLoad) {
+  Save(ESaveData::UserInfo);
+  User().userInfo.exp = 11;
+  User().eventNewYear.rewardRound = 3;
+  Saves().SaveBeforeExit();
+
+  world.reset();
+  world = std::make_unique<World>();
+  Saves().SaveBeforeExit();
+
+  Restart();
+  EXPECT_EQ(User().userInfo.exp, 11);
+  EXPECT_EQ(User().eventNewYear.rewardRound, 3);
+}
+
+TEST_F(SaveTest, TheCloudDocumentCarriesEverythingAndIsAppliedWholeOrNotAtAll) {
+  FillAllRecords();
+  const std::string document = BuildCloudDocument();
+  const std::string uploaded = Everything();
+  EXPECT_EQ(User().userInfo.strDtSaveTime, User().nowTime().ToString());
+
+  ASSERT_TRUE(ApplyCloudDocument(R"({"userInfo": {"level": 0, "newKey": 1}})"));
+  EXPECT_EQ(User().userInfo.level, 0);
+  EXPECT_THAT(User().userInfo.profilesIDs, ElementsAre(0));
+  EXPECT_TRUE(User().findObjectInfo.findObjects.empty());
+
+  ASSERT_TRUE(ApplyCloudDocument(document));
+  for (const char* bad : {"", "null", "[]", R"({"userInfo": {"exp": 1}, "rspInfo": {"highWin": "many"}})"}) {
+    EXPECT_FALSE(ApplyCloudDocument(bad)) << bad;
+  }
+  EXPECT_EQ(Everything(), uploaded);
+}
+
+}  // namespace
+}  // namespace zorvane

@@ -1,0 +1,27 @@
+// The benchmarks print one table of name, figure and target. An area adds one file beside this one:
+//
+//   const bench::Area area("saves", [](bench::Table& table) {
+//     table.Add("write a block", bench::Milliseconds([&] { ... }), 1, "ms");
+//   });
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace zorvane::bench {
+
+class Table {
+ public:
+  // Prints the row at once. The figure should not be above the target; one that is gets a mark, and fails nothing.
+  void Add(std::string_view name, double figure, double target, std::string_view unit);
+};
+
+// Makes an area known to the program. Areas run one after another, so each may make its own Device and World.
+struct Area {
+  Area(std::string_view name, std::function<void(Table&)> measure);
+};
+
+// The median time of `runs` calls, after one call to warm up.
+double Milliseconds(const std::function<void()>& work, int runs = 51);
+
+}  // namespace zorvane::bench

@@ -1,0 +1,3 @@
+# Each area adds one <area>_bench.cpp. They are compiled into the program itself, so that the linker keeps them.
+add_executable(bench tools/bench/main.cpp)
+zorvane_sources(bench tools/bench USES app)
