@@ -20,10 +20,6 @@ const char* PackOf(const std::string& key) {
   return "";
 }
 
-void Append(std::string& bytes, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-}
-
 // Files are stored, as most are compressed already, and all bear one date, so equal content gives an equal pack.
 std::string Zip(const fs::path& folder, const std::vector<std::string>& keys) {
   constexpr uint32_t kVersion = 10;
@@ -34,30 +30,30 @@ std::string Zip(const fs::path& folder, const std::vector<std::string>& keys) {
   for (const std::string& key : keys) {
     const std::string bytes = ReadFile(folder / key);
     std::string header;
-    Append(header, kVersion, 2);
-    Append(header, kUtf8Names, 2);
-    Append(header, 0, 2);  // method
-    Append(header, kFirstOfJanuary1980, 4);
-    Append(header, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()), 4);
-    Append(header, bytes.size(), 4);
-    Append(header, bytes.size(), 4);
-    Append(header, key.size(), 2);
-    Append(header, 0, 2);  // extra field
+    AppendLittleEndian(header, kVersion, 2);
+    AppendLittleEndian(header, kUtf8Names, 2);
+    AppendLittleEndian(header, 0, 2);  // method
+    AppendLittleEndian(header, kFirstOfJanuary1980, 4);
+    AppendLittleEndian(header, crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()), 4);
+    AppendLittleEndian(header, bytes.size(), 4);
+    AppendLittleEndian(header, bytes.size(), 4);
+    AppendLittleEndian(header, key.size(), 2);
+    AppendLittleEndian(header, 0, 2);  // extra field
 
     directory += "PK\1\2";
-    Append(directory, kVersion, 2);
+    AppendLittleEndian(directory, kVersion, 2);
     directory += header + std::string(10, '\0');  // comment, disk, attributes
-    Append(directory, zip.size(), 4);
+    AppendLittleEndian(directory, zip.size(), 4);
     directory += key;
     zip += "PK\3\4" + header + key;
     zip += bytes;
   }
   std::string end = "PK\5\6" + std::string(4, '\0');
-  Append(end, keys.size(), 2);
-  Append(end, keys.size(), 2);
-  Append(end, directory.size(), 4);
-  Append(end, zip.size(), 4);
-  Append(end, 0, 2);  // comment
+  AppendLittleEndian(end, keys.size(), 2);
+  AppendLittleEndian(end, keys.size(), 2);
+  AppendLittleEndian(end, directory.size(), 4);
+  AppendLittleEndian(end, zip.size(), 4);
+  AppendLittleEndian(end, 0, 2);  // comment
   return std::move(zip) + directory + end;
 }
 

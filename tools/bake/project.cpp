@@ -49,6 +49,7 @@ std::map<std::string, std::string> KeysInSources(const Project& project, std::st
 std::vector<std::string> BakeAll(const Options& options) {
   Project project(options);
   BakePictures(project);
+  BakeSounds(project);
   BakeFonts(project);
   BakeStrings(project);
   BakeTables(project);

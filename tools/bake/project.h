@@ -42,6 +42,7 @@ std::map<std::string, std::string> KeysInSources(const Project& project, std::st
 
 void BakePictures(Project& project);
 void BakeFonts(Project& project);
+void BakeSounds(Project& project);
 void BakeStrings(Project& project);
 void BakeTables(Project& project);
 

@@ -72,6 +72,10 @@ std::string FileStamp(const fs::path& path) {
          std::to_string(fs::last_write_time(path).time_since_epoch().count());
 }
 
+void AppendLittleEndian(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+}
+
 std::string Sha256(std::string_view bytes) {
   unsigned char digest[SHA256_DIGEST_LENGTH];
   SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest);

@@ -1,6 +1,7 @@
 // Small text and file helpers that every step of the bake uses.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extens
 
 // Size and modification time: enough to tell whether a large installed file has changed.
 std::string FileStamp(const fs::path& path);
+
+void AppendLittleEndian(std::string& bytes, uint32_t value, int size);
 
 // In lower-case hex.
 std::string Sha256(std::string_view bytes);
