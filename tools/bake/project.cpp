@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "bake/packs.h"
+#include "bake/table_checks.h"
 
 namespace zorvane::bake {
 namespace {
@@ -25,22 +26,25 @@ Project::Project(const Options& options)
       baker(options.output, options.cache),
       art(root, baker),
       tables(baker),
-      strings(baker) {}
+      strings(baker) {
+  for (const char* folder : {"src", "tools", "content"}) {
+    for (const fs::path& file : FilesBelow(root / folder)) {
+      // A drawing takes in what it places, so it asks for no baked key.
+      if (file.extension() != ".svg" && file.extension() != ".aliases") sources[Origin(file)] = ReadFile(file) + '\n';
+    }
+  }
+}
 
 std::map<std::string, std::string> KeysInSources(const Project& project, std::string_view prefix) {
   std::map<std::string, std::string> keys;
-  for (const char* folder : {"src", "tools", "content"}) {
-    for (const fs::path& file : FilesBelow(project.root / folder)) {
-      // A drawing takes in what it places.
-      if (file.extension() == ".svg" || file.extension() == ".aliases") continue;
-      const std::string text = "\n" + ReadFile(file) + "\n";
-      for (size_t at = text.find(prefix); at != text.npos; at = text.find(prefix, at + 1)) {
-        const auto start = text.begin() + at;
-        const auto end = std::find_if_not(start, text.end(), IsKeyCharacter);
-        const std::string key(start, end);
-        if (IsKeyCharacter(text[at - 1]) || !IsWholeKey(key, *end) || keys.contains(key)) continue;
-        keys[key] = project.Origin(file) + ":" + std::to_string(std::count(text.begin(), start, '\n'));
-      }
+  for (const auto& [file, text] : project.sources) {
+    for (size_t at = text.find(prefix); at != text.npos; at = text.find(prefix, at + 1)) {
+      if (at > 0 && IsKeyCharacter(text[at - 1])) continue;
+      const auto start = text.begin() + at;
+      const auto end = std::find_if_not(start, text.end(), IsKeyCharacter);
+      const std::string key(start, end);
+      if (!IsWholeKey(key, *end) || keys.contains(key)) continue;
+      keys[key] = file + ":" + std::to_string(1 + std::count(text.begin(), start, '\n'));
     }
   }
   return keys;
@@ -53,6 +57,8 @@ std::vector<std::string> BakeAll(const Options& options) {
   BakeFonts(project);
   BakeStrings(project);
   BakeTables(project);
+  CheckTables(project.tables, project.strings, project.baker, project.strict);
+  CheckKeysInSources(project);
   if (project.baker.Faults().empty()) {
     project.baker.RemoveStaleOutputs(kPackFolder);
     BakePacks(project.baker);

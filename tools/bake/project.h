@@ -34,6 +34,8 @@ struct Project {
   // A step that derives rows or texts adds them to these before they are written.
   TableSet tables;
   StringTable strings;
+  // The text of the files that may name content keys, by origin.
+  std::map<std::string, std::string> sources;
 };
 
 // Content keys that begin with `prefix` and are written out in the game's code or in the content, each with a file and
@@ -45,6 +47,8 @@ void BakeFonts(Project& project);
 void BakeSounds(Project& project);
 void BakeStrings(Project& project);
 void BakeTables(Project& project);
+// Every sound that the sources name must have been baked; in a strict bake, every picture too.
+void CheckKeysInSources(Project& project);
 
 // Returns the faults found; none means that the output folder is complete.
 std::vector<std::string> BakeAll(const Options& options);

@@ -31,6 +31,7 @@ class TableSet {
 
   const std::vector<TableRow>& Rows(const std::string& table) const;
   std::map<std::string, std::vector<TableRow>>& All() { return tables; }
+  const std::map<std::string, std::vector<TableRow>>& All() const { return tables; }
 
  private:
   Baker& baker;

@@ -1,0 +1,159 @@
+// Bakes small checkouts from end to end.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "bake/project.h"
+#include "platform/files.h"
+
+namespace zorvane::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kRoof[] = R"(<svg viewBox="0 0 30 30"><rect class="roof" width="30" height="30" fill="#FF0000"/></svg>)";
+
+class BakeTest : public testing::Test {
+ protected:
+  // Enumerations, icons and fonts come from the real checkout, which is the working folder.
+  BakeTest() {
+    fs::create_directories(root / "src");
+    fs::create_directory_symlink(fs::absolute("node_modules"), root / "node_modules");
+    fs::create_directory_symlink(fs::absolute("src/foundation"), root / "src/foundation");
+  }
+
+  void Write(const std::string& file, std::string_view text) { WriteFile(root / file, text); }
+  std::vector<std::string> Bake(bool strict = false) { return BakeAll({root, output, root / "cache", strict}); }
+  std::string Baked(const std::string& key) { return ReadFile(output / key); }
+
+  TemporaryFolder folder;
+  fs::path root = folder.Path();
+  fs::path output = root / "out";
+};
+
+TEST_F(BakeTest, FollowsEditsThroughPlacedDrawingsAndRemovesWhatIsGone) {
+  Write("content/art/_Roof.svg", kRoof);
+  Write("content/art/House.svg", R"(<svg viewBox="0 0 30 30"><use href="_Roof"/></svg>)");
+  Write("src/shop.cpp", R"(Picture("Icon/teapot"); Picture("Icon/keycap-" + digit);)");
+  ASSERT_THAT(Bake(), IsEmpty());
+  const std::string house = Baked("House.png");
+  const std::string tablesStamp = FileStamp(output / "packs/tables.zip");
+  EXPECT_TRUE(fs::exists(output / "Icon/teapot.png"));
+  EXPECT_FALSE(fs::exists(output / "_Roof.png"));
+
+  Write("content/art/_Roof.svg", ReplaceAll(kRoof, "#FF0000", "#00FF00"));
+  Write("src/shop.cpp", "");
+  ASSERT_THAT(Bake(), IsEmpty());
+  EXPECT_NE(Baked("House.png"), house);
+  EXPECT_FALSE(fs::exists(output / "Icon/teapot.png"));
+  EXPECT_EQ(FileStamp(output / "packs/tables.zip"), tablesStamp);
+  EXPECT_THAT(Baked("packs/manifest.json"), HasSubstr(Sha256(Baked("packs/art.zip"))));
+  EXPECT_THAT(Baked("packs/art.zip"), HasSubstr(Baked("House.png")));
+}
+
+TEST_F(BakeTest, RunsAJobOncePerRecipeAndKeepsNothingOfAFailure) {
+  int runs = 0;
+  const Job job{"job", "recipe", [&](Products& products) {
+                  products.Write("Half.txt", "half");
+                  if (++runs == 1) throw ContentError("broken");
+                  products.WriteNote("rows", "1,2");
+                }};
+  Baker failing(output, root / "cache");
+  failing.Run(job);
+  EXPECT_THAT(failing.Faults(), ElementsAre("job: broken"));
+  EXPECT_FALSE(fs::exists(output / "Half.txt"));
+
+  for (const char* checkout : {"one", "two"}) {
+    Baker baker(root / checkout, root / "cache");
+    for (const Products& products : baker.Run({job, job, job})) EXPECT_EQ(products.Note("rows"), "1,2");
+    EXPECT_EQ(ReadFile(root / checkout / "Half.txt"), "half");
+  }
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(BakeTest, PlacesAndRecoloursEachUseByItself) {
+  Write("content/art/Roof.svg", kRoof);
+  Write("content/art/more.aliases", "Blue = Roof roof=#0000FF");
+  Baker baker(output, root / "cache");
+  const Bitmap picture = ArtLibrary(root, baker)
+                             .FromSvg(R"(<svg viewBox="0 0 4 1" data-scale="1"><use href="Roof" width="1"/>
+                               <use href="Blue" x="1" width="1"/>
+                               <use href="Roof" x="2" width="1" recolour="#ff0000=#00FF00"/></svg>)")
+                             .Rasterise();
+  EXPECT_THAT(picture.pixels, ElementsAre(0xFFFF0000, 0xFF0000FF, 0xFF00FF00, 0));
+}
+
+TEST_F(BakeTest, JoinsAndTypesTables) {
+  Write("content/strings/a.tsv", "7\tCoins\t코인\t\"Coins\"\\n\t金幣");
+  Write("content/tables/a/ItemName.csv", "# names\nItemClassID, Type2, NameID\nGameCash, , Str::Coins");
+  Write("content/tables/b/ItemName.csv", "Enum,Type2\n\"a, \"\"b\"\"\",ECollectionType::Level");
+  ASSERT_THAT(Bake(), IsEmpty());
+  EXPECT_EQ(ReplaceAll(Baked("Json/ItemName.json"), "\n", ""),
+            R"([{"ItemClassID":7,"NameID":7},{"Enum":"a, \"b\"","Type2":2}])");
+  EXPECT_THAT(Baked("Json/StringData.json"), HasSubstr(R"("EN":"\"Coins\"\\n")"));
+  EXPECT_EQ(Baked("Json/MailData.json"), "[]\n");
+}
+
+TEST_F(BakeTest, NamesFileLineAndCauseOfEachFault) {
+  const struct {
+    const char* file;
+    const char* text;
+    const char* fault;
+  } kCases[] = {
+      {"src/a.cpp", "\n\"Icon/teapott\"", ":2: there is no drawing Icon/teapott (did you mean Icon/teapot"},
+      {"src/a.cpp", "Play(\"SFX/Boing\")", ":1: there is no sound SFX/Boing"},
+      {"content/art/a.aliases", "A = A", ":1: A places itself"},
+      {"content/strings/a.tsv", "1\tA\tx\t\tz", ":1: the EN text is missing"},
+      {"content/strings/a.tsv", "1\tA\t{0}\t{0}\t{1}", ":1: the placeholders of ZH_Hant differ"},
+      {"content/strings/a.tsv", "1\tA\tx\ty\tz\n1\tB\tx\ty\tz", ":2: string 1 is already at"},
+      {"content/tables/Shop.csv", "UID\n1", ":2: there is no table Shop"},
+      {"content/tables/ShopData.csv", "Price\n1", ":2: Price: no such column"},
+      {"content/tables/ShopData.csv", "UID\n1.5", ":2: UID: \"1.5\" is not a whole number"},
+      {"content/tables/ShopData.csv", "UID\n1\n1", ":3: UID 1 is already at"},
+      {"content/tables/ShopData.csv", "UID,BeforeUID\n1,2", ":2: BeforeUID 2 is not in ShopData"},
+      {"content/tables/ShopData.csv", "Title\n5", ":2: Title: there is no string 5"},
+      {"content/tables/LevelData.csv", "RewardType1_2,RewardType2_2\nFrame,99",
+       ":2: RewardType2_2: there is no picture"},
+      {"content/tables/Rhythm_Combo.csv", "ComboMin,ComboMax\n0,4\n5,9\n11,20",
+       ":4: no band covers the gap from 9 to 11"},
+      {"content/tables/FO_RepeatReward.csv", "UID,Percent\n1,60\n2,30\n1000,10", ":2: the weights total 90, not 100"},
+      {"content/audio/a.abc", "X:1\nT:A\nM:4/4\nL:1/4\nQ:1/4=90\nK:C\nCDEF|CDE|CDEF|\n", ": abc2midi: Warning"},
+  };
+  for (const auto& [file, text, fault] : kCases) {
+    Write(file, text);
+    EXPECT_THAT(Bake(), ElementsAre(testing::StartsWith(std::string(file) + fault)));
+    fs::remove(root / file);
+  }
+}
+
+TEST_F(BakeTest, OnlyAStrictBakeMindsWhatIsNotWrittenYet) {
+  Write("content/tables/TrophyData.csv", "RewardID\n3");
+  Write("content/art/Shop/Roof.svg", kRoof);
+  Write("src/a.cpp", R"("Shop/Door")");
+  EXPECT_THAT(Bake(), IsEmpty());
+  EXPECT_THAT(Bake(true),
+              testing::IsSupersetOf({HasSubstr("RewardID 3 is not in TrophyReward"),
+                                     HasSubstr("WR_ConstValue: is empty"), HasSubstr("no picture Shop/Door")}));
+}
+
+// A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due.
+TEST_F(BakeTest, KeepsTheTimeOfAScore) {
+  constexpr size_t kHeaderSize = 44;
+  constexpr double kValuesPerSecond = 32000 * 2;
+  Write("content/audio/a.abc",
+        "X:1\nT:Song\n%bake length=8\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 13\nz4|z2cz|\n");
+  ASSERT_THAT(Bake(), IsEmpty());
+  const std::string wav = Baked("Audio/Song.wav");
+  std::vector<int16_t> values((wav.size() - kHeaderSize) / sizeof(int16_t));
+  std::memcpy(values.data(), wav.data() + kHeaderSize, values.size() * sizeof(int16_t));
+  EXPECT_EQ(values.size(), 4 * kValuesPerSecond);
+  const auto onset = std::find_if(values.begin(), values.end(), [](int value) { return std::abs(value) > 500; });
+  EXPECT_NEAR((onset - values.begin()) / kValuesPerSecond, 3.0, 0.012);
+}
+
+}  // namespace
+}  // namespace zorvane::bake
