@@ -1,0 +1,114 @@
+#include "lobby/badges/badge_rules.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "foundation/json_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/tables/event_tables.h"
+#include "foundation/tables/hunt_tables.h"
+#include "foundation/tables/lobby_tables.h"
+#include "foundation/tables/shop_tables.h"
+#include "foundation/user_manager.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int kHiddenStampTarget = -1;
+
+template <class Row, class Test>
+bool AnyRow(Test test) {
+  return std::any_of(Rows<Row>().begin(), Rows<Row>().end(), test);
+}
+
+bool HasMissionToClaim() {
+  const int chapter = User().userInfo.currentChapter;
+  std::vector<PTazzelChapterData>& records = User().tazzelData.tazzelChapterDatas;
+  if (!FindBy(records, &PTazzelChapterData::iChapter, chapter)) Save(ESaveData::TazzelData);
+  const std::vector<int>& claimed = FindOrAdd(records, &PTazzelChapterData::iChapter, chapter).iRewardIDs;
+  return AnyRow<Event_TazzelMission>([&](const Event_TazzelMission& mission) {
+    return mission.Chapter == chapter && !Contains(claimed, mission.MissionID) &&
+           MissionProgress(mission) >= mission.FindCount;
+  });
+}
+
+bool IsFreeOfferLeft(const ShopData& offer) {
+  if (offer.CostType != ECostType::Ads || offer.ShopTab != EShopTab::Goods) return false;
+  const PShopData* bought = FindBy(User().shopInfos.shopDatas, &PShopData::UID, offer.UID);
+  return !bought || !User().IsToday(bought->dtDtBuyTime()) || bought->buyCount < offer.BuyCount;
+}
+
+bool HasPassRewardToClaim() {
+  PPassData& pass = User().passData;
+  pass.CheckPassAndReflash();
+  const double energyUsed = User().GetCollectionValue({ECollectionType::Energy}) - pass.dFOStartValueEnergy;
+  for (const Event_FOPassReward& step : Rows<Event_FOPassReward>()) {
+    if (step.FOPassID != pass.iFOPassID) continue;
+    if (step.UseEnergy > energyUsed) return false;
+    if (!Contains(pass.getRewardFrees, step.Level)) return true;
+    if (pass.isPaid && !Contains(pass.getRewardPaids, step.Level)) return true;
+  }
+  return false;
+}
+
+// An event chapter that was never visited has no quest yet, and counts as waiting.
+bool IsEventQuestWaiting(const FO_QuestData& row) {
+  if (row.ChapterID < ToInt(EFindObjectChapterType::Event)) return false;
+  const auto quests = Where(User().findObjectInfo.repeatQuests, &PFindRepeatQuest::chapterID, row.ChapterID);
+  const auto isOpen = [](const PFindRepeatQuest& quest) { return quest.dtQuestOpenTime() <= User().nowTime(); };
+  return quests.empty() || std::any_of(quests.begin(), quests.end(), isOpen);
+}
+
+bool IsStampReady(const StampData& stamp) {
+  return stamp.TargetValue != kHiddenStampTarget && !Contains(User().userInfo.getStamps, stamp.StampUID) &&
+         User().GetCollectionValue({stamp.CollectionType1, stamp.CollectionType2}) >= stamp.TargetValue;
+}
+
+}  // namespace
+
+bool IsBadgeDue(ENotifyType type) {
+  switch (type) {
+    case ENotifyType::Event_Attend:
+      return !User().IsToday(User().eventData.dtDtAttendTime());
+    case ENotifyType::Event_TazzelMission:
+      return HasMissionToClaim();
+    case ENotifyType::Mail:
+      return AnyRow<MailData>(IsMailWaiting);
+    case ENotifyType::Shop:
+      return AnyRow<ShopData>(IsFreeOfferLeft);
+    case ENotifyType::Event_SeasonPass:
+      return HasPassRewardToClaim();
+    case ENotifyType::Profile:
+      return !User().userInfo.profileRedDots.empty();
+    case ENotifyType::Frame:
+      return !User().userInfo.frameRedDots.empty();
+    case ENotifyType::NewYearEvent:
+      return AnyRow<FO_QuestData>(IsEventQuestWaiting);
+    case ENotifyType::None:
+    case ENotifyType::Event_WembelRunPreview:
+    case ENotifyType::Shop_Coupon:
+      break;
+  }
+  return false;
+}
+
+bool IsAlbumBadgeDue() {
+  const UserManager& user = User();
+  return !user.userInfo.isStampfirstAlram || !user.findObjectInfo.foCollectionItemGets.empty() ||
+         !user.catchWembel.foRecipeItemGets.empty() || AnyRow<StampData>(IsStampReady);
+}
+
+bool IsMailWaiting(const MailData& mail) {
+  const DateTime now = User().nowTime();
+  return mail.dtStartDate() <= now && now <= mail.dtEndDate() && !Contains(User().userInfo.getMailCount, mail.MailUID);
+}
+
+int MissionProgress(const Event_TazzelMission& mission) {
+  double found = 0;
+  for (const int quest : mission.iFOQuestIDs()) {
+    found += User().GetCollectionValue({ECollectionType::FindObject, mission.FindObjectID, quest});
+  }
+  return static_cast<int>(found);
+}
+
+}  // namespace zorvane
