@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bake/maps/maps.h"
 #include "bake/project.h"
 
 namespace {
@@ -25,9 +26,15 @@ bool IsOursToFill(const fs::path& output) {
 
 int main(int argc, char** argv) try {
   std::vector<std::string> arguments(argv + 1, argv + argc);
+  if ((arguments.size() == 4 || arguments.size() == 5) && arguments[0] == "--preview") {
+    const std::string seed = arguments.size() == 5 ? arguments[4] : "";
+    PreviewChapter(fs::canonical(arguments[1]), ParseInteger(arguments[2]), arguments[3], seed);
+    return EXIT_SUCCESS;
+  }
   const bool strict = std::erase(arguments, "--strict") > 0;
   if (arguments.size() != 2) {
-    std::fputs("usage: bake [--strict] <checkout> <output folder>\n", stderr);
+    std::fputs("usage: bake [--strict] <checkout> <output folder>\n"
+ "       bake --preview <checkout> <chapter> <folder> [seed]\n", stderr);
     return EXIT_FAILURE;
   }
   const Options options{fs::canonical(arguments[0]), fs::weakly_canonical(fs::absolute(arguments[1])), CacheFolder(),

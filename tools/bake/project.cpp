@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bake/maps/maps.h"
 #include "bake/packs.h"
 #include "bake/table_checks.h"
 
@@ -55,6 +56,7 @@ std::vector<std::string> BakeAll(const Options& options) {
   BakePictures(project);
   BakeSounds(project);
   BakeFonts(project);
+  BakeMaps(project);
   BakeStrings(project);
   BakeTables(project);
   CheckTables(project.tables, project.strings, project.baker, project.strict);
