@@ -11,7 +11,7 @@ constexpr double kMostInFront = 0.25;
 constexpr double kMostTilt = 22;
 constexpr double kLeastScreenWidth = 44;
 // Clouds overhang their area, and the buttons of the screen lie over the edges of the map.
-constexpr double kAreaMargin = 170;
+constexpr double kAreaMargin = 150;
 constexpr double kTopMargin = 340;
 constexpr double kBottomMargin = 280;
 

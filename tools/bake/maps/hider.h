@@ -29,8 +29,9 @@ class Hider {
 
   // Nothing when the area has no fair place left.
   std::optional<Sprite> Hide(const Request& request);
-  // Frees the places taken so far, for objects that are never out at the same time as those.
-  void Forget() { taken.clear(); }
+  // Frees the places taken since `Keep`, for objects that are never out at the same time as those.
+  void Forget() { taken.resize(kept); }
+  void Keep() { kept = taken.size(); }
 
  private:
   Point Beside(const Sprite& screen, double size);
@@ -42,6 +43,7 @@ class Hider {
   std::vector<Rect> keptClear;
   Dice dice;
   std::vector<std::pair<int, Pose>> taken;
+  std::size_t kept = 0;
 };
 
 }  // namespace zorvane::bake::maps

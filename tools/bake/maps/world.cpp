@@ -1,7 +1,6 @@
 #include "bake/maps/world.h"
 
 #include "bake/maps/composer.h"
-#include "bake/maps/hider.h"
 #include "bake/maps/jigsaw.h"
 #include "bake/maps/keys.h"
 
@@ -17,7 +16,7 @@ constexpr int kBonusObject = 999;
 constexpr int kBonusPlacements = 110;
 constexpr int kBonusStages = 4;
 // The share of a quest's objects that lie in the area opened last.
-constexpr double kInNewestArea = 0.72;
+constexpr double kInNewestArea = 0.6;
 constexpr Point kStandingRoom{130, 190};
 constexpr Point kBubble{280, 400};
 
@@ -42,7 +41,12 @@ Drawing ObjectPicture(const Chapter& chapter, Gallery& gallery, const std::strin
 }
 
 World::World(const Chapter& chapter, const Chapter& scenery, ArtLibrary& library)
-    : chapter(chapter), scenery(scenery), story(PlanStory(chapter, scenery)), gallery(library), land(scenery), scene(Compose()) {
+    : chapter(chapter),
+      scenery(scenery),
+      story(PlanStory(chapter, scenery)),
+      gallery(library),
+      land(scenery),
+      scene(Compose()) {
   Dice dice(story.chapter);
   Stage stage(chapter, gallery, dice);
   for (const Character& character : story.characters) {
@@ -62,7 +66,8 @@ Scene World::Compose() {
   const auto makeRoom = [&](Point foot) { keptClear.push_back(Rect::Above(foot + Point{0, 14}, kStandingRoom)); };
   for (const Character& character : owner.characters) makeRoom(character.foot);
   const Statement& lulo = scenery.Get("lulo");
-  if (!owner.areas.front().rect.Contains(lulo.At()) || land.IsWet(lulo.At())) lulo.Fail("must be dry and in the first area");
+  if (!owner.areas.front().rect.Contains(lulo.At()) || land.IsWet(lulo.At()))
+    lulo.Fail("must be dry and in the first area");
   makeRoom(lulo.At());
   Scene composed = ComposeScenery(scenery, land, gallery, keptClear, owner.WantedNames());
   if (!story.IsEvent()) return composed;
@@ -93,29 +98,46 @@ const Art& World::ArtOf(int object) {
   return *art;
 }
 
+// What characters ask for may be out at any time; the episodes come one after the other and can share places.
 void World::HideHuntObjects() {
-  constexpr int kFirstEpisodeWithFollowers = 4;
   Hider hider(scene, land, scenery.Bounds(), Bubbles(), story.chapter);
-  Dice dice(story.chapter);
   for (const Quest& quest : story.quests) {
-    const bool isEpisode = quest.type == EQuestType::Default && !story.IsEvent();
-    const bool isErrand = quest.type == EQuestType::NPC && quest.episode > 0;
-    const bool isPiece = quest.type == EQuestType::Collection;
-    const double slyness = isEpisode ? std::min(0.9, 0.3 + 0.07 * quest.episode) : 0.65;
-    for (const Want& want : quest.wants) {
-      for (int uid = 1; uid <= want.count; ++uid) {
-        const int area = !isEpisode || dice.Chance(kInNewestArea) ? quest.area : dice.Below(quest.area + 1);
-        const Hider::Request request{&ArtOf(want.object), isPiece ? kPieceSize : kObjectSize, story.areas[area].rect,
-                                     quest.id, slyness, kSpread};
-        Placement placement{quest.id, want.object, uid,
-                            isPiece ? keys::SmallAlbumPiece(story.chapter, want.object % 100) : keys::HuntObject(want.object),
-                            Required(hider.Hide(request), *quest.source)};
-        const bool isLastOfFirstKind = &want == &quest.wants.front() && uid == want.count && uid > 2;
-        placement.afterFirst = isLastOfFirstKind && isEpisode && quest.episode >= kFirstEpisodeWithFollowers;
-        // Taps are counted anew in every visit, so no episode may depend on them.
-        placement.afterTaps = isLastOfFirstKind && isErrand;
-        huntPlacements.push_back(std::move(placement));
+    if (quest.type != EQuestType::Default) HideObjectsOf(quest, hider);
+  }
+  hider.Keep();
+  for (const Quest& quest : story.quests) {
+    hider.Forget();
+    if (quest.type == EQuestType::Default) HideObjectsOf(quest, hider);
+  }
+}
+
+void World::HideObjectsOf(const Quest& quest, Hider& hider) {
+  constexpr int kFirstEpisodeWithFollowers = 4;
+  const bool isEpisode = quest.type == EQuestType::Default && !story.IsEvent();
+  const bool isErrand = quest.type == EQuestType::NPC && quest.episode > 0;
+  const bool isPiece = quest.type == EQuestType::Collection;
+  Dice dice(quest.id);
+  for (const Want& want : quest.wants) {
+    const std::string key =
+        isPiece ? keys::SmallAlbumPiece(story.chapter, want.object % 100) : keys::HuntObject(want.object);
+    Hider::Request request{.art = &ArtOf(want.object),
+                           .size = isPiece ? kPieceSize : kObjectSize,
+                           .quest = quest.id,
+                           .slyness = isEpisode ? std::min(0.9, 0.3 + 0.07 * quest.episode) : 0.65,
+                           .spread = kSpread};
+    for (int uid = 1; uid <= want.count; ++uid) {
+      std::optional<Sprite> sprite;
+      int area = !isEpisode || dice.Chance(kInNewestArea) ? quest.area : dice.Below(quest.area + 1);
+      for (; area >= 0 && !sprite; --area) {
+        request.area = story.areas[area].rect;
+        sprite = hider.Hide(request);
       }
+      Placement placement{quest.id, want.object, uid, key, Required(sprite, *quest.source)};
+      const bool isLastOfFirstKind = &want == &quest.wants.front() && uid == want.count && uid > 2;
+      placement.afterFirst = isLastOfFirstKind && isEpisode && quest.episode >= kFirstEpisodeWithFollowers;
+      // Taps are counted anew in every visit, so no episode may depend on them.
+      placement.afterTaps = isLastOfFirstKind && isErrand;
+      huntPlacements.push_back(std::move(placement));
     }
   }
 }
@@ -140,7 +162,8 @@ void World::HideCatchObjects() {
     const Rect near = Rect::Around(catchPlacements.back().sprite.foot, {1900, 2300}).Within(range);
     for (const Want& want : quest.wants) {
       const bool isRecipe = want.object == quest.recipe;
-      const std::string picture = isRecipe ? keys::SmallRecipePiece(story.chapter, quest.episode) : keys::CatchObject(want.object);
+      const std::string picture =
+          isRecipe ? keys::SmallRecipePiece(story.chapter, quest.episode) : keys::CatchObject(want.object);
       for (int uid = 1; uid <= want.count; ++uid) {
         hide({quest.id, want.object, uid, picture}, ArtOf(want.object), isRecipe ? kPieceSize : kObjectSize, near, 0.7);
       }
@@ -185,7 +208,8 @@ Sprites World::Cover(const Area& area) {
   const Rect map = scenery.Bounds();
   const Rect& rect = area.rect;
   const Rect centres{rect.left + (rect.left > map.left) * kInset.x, rect.top + (rect.top > map.top) * kInset.y,
-                     rect.right - (rect.right < map.right) * kInset.x, rect.bottom - (rect.bottom < map.bottom) * kInset.y};
+                     rect.right - (rect.right < map.right) * kInset.x,
+                     rect.bottom - (rect.bottom < map.bottom) * kInset.y};
   const int columns = std::max(1.0, std::ceil(centres.Size().x / kPitch.x));
   const int rows = std::max(1.0, std::ceil(centres.Size().y / kPitch.y));
   Dice dice(area.episode);
@@ -225,7 +249,8 @@ Bitmap World::AlbumPicture() {
 }
 
 Bitmap World::RecipePicture() {
-  return Tableau("recipe-picture", kJigsawPicture, kJigsawPicture.right, {{"dish", chapter.Get("recipe").Word(0)}}).Rasterise();
+  return Tableau("recipe-picture", kJigsawPicture, kJigsawPicture.right, {{"dish", chapter.Get("recipe").Word(0)}})
+      .Rasterise();
 }
 
 }  // namespace zorvane::bake::maps

@@ -1,8 +1,7 @@
 // One chapter, composed: its land, its scenery, its characters and every object to find, ready to be drawn or written.
 #pragma once
 
-#include "bake/maps/land.h"
-#include "bake/maps/scene.h"
+#include "bake/maps/hider.h"
 #include "bake/maps/story.h"
 
 namespace zorvane::bake::maps {
@@ -63,6 +62,7 @@ class World {
   Scene Compose();
   std::vector<Rect> Bubbles() const;
   void HideHuntObjects();
+  void HideObjectsOf(const Quest& quest, Hider& hider);
   void HideCatchObjects();
   const Art& ArtOf(int object);
   Drawing Tableau(const std::string& vignette, const Rect& view, int pixelWidth, const Values& options = {});
