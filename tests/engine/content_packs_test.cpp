@@ -32,7 +32,7 @@ void Publish(const std::string& folder, const Files& packs) {
   MakeFolders(folder);
   Json entries = Json::Array();
   for (const auto& [name, bytes] : packs) {
-    WriteFileAtomically(JoinPath(folder, name), bytes);
+    WriteFileAtomically(JoinPath(folder, name + ".zip"), bytes);
     entries.Push(Json::Object(
         {{"name", name}, {"labels", Json::Array({"All"})}, {"size", bytes.size()}, {"sha256", ToHex(Sha256(bytes))}}));
   }
@@ -49,11 +49,11 @@ class ContentPacksTest : public testing::Test {
   }
   ~ContentPacksTest() override { UnmountAll(); }
 
-  static Files Packs(const std::string& a, const std::string& b) {
-    return {{"a.zip", Zip("a", a)}, {"b.zip", Zip("b", b)}};
-  }
+  static Files Packs(const std::string& a, const std::string& b) { return {{"a", Zip("a", a)}, {"b", Zip("b", b)}}; }
   std::vector<Pack> Updates() { return store.FindUpdates({"All"}).value; }
-  bool Update() { return store.Download(Updates(), [this](float done) { progress.push_back(done); }).Ok(); }
+  bool Update() {
+    return store.Download(Updates(), [this](float done) { progress.push_back(done); }).Ok();
+  }
   std::string Both() { return Read("a").value_or("?") + " " + Read("b").value_or("?"); }
 
   TemporaryFolder baked, served, data;
@@ -95,7 +95,9 @@ TEST_F(ContentPacksTest, OneBadPackLeavesAllOfTheOldContent) {
       [&] { WriteFileAtomically(served.PathOf("b.zip"), good.substr(0, good.size() - 1)); },
       [&] { WriteFileAtomically(served.PathOf("b.zip"), Zip("b", "now")); },
       [&] { RemoveFile(served.PathOf("b.zip")); },
-      [&] { Publish(served.Path(), {{"a.zip", Zip("a", "new")}, {"b.zip", "no archive"}}); },
+      [&] {
+        Publish(served.Path(), {{"a", Zip("a", "new")}, {"b", "no archive"}});
+      },
       [] { SetWriteFailureHook([](WriteStep, const std::string& path) { return path.ends_with("installed.json"); }); },
   };
   for (const auto& fault : faults) {
@@ -124,13 +126,28 @@ TEST_F(ContentPacksTest, NamesAndKeysCannotLeaveTheirFolder) {
     return ParseManifest(Json::Object({{"packs", Json::Array({pack})}}).Dump());
   };
   const std::string hash(64, 'a');
-  EXPECT_TRUE(manifest("a.zip", hash));
-  for (const char* name : {"../a.zip", "/a.zip", "a/b.zip", "..", ""}) EXPECT_FALSE(manifest(name, hash)) << name;
-  EXPECT_FALSE(manifest("a.zip", "../" + hash.substr(3)));
+  EXPECT_TRUE(manifest("a", hash));
+  for (const char* name : {"../a", "/a", "a/b", "..", ""}) EXPECT_FALSE(manifest(name, hash)) << name;
+  EXPECT_FALSE(manifest("a", "../" + hash.substr(3)));
 
   EXPECT_FALSE(Read("packs/../a"));
   EXPECT_FALSE(Exists("packs"));
   EXPECT_EQ(ReadHead("a", 2), "ba");
+}
+
+TEST(BakedPacks, AreWhatTheirManifestSaysAndNeedNoDownload) {
+  const TemporaryFolder data, nothingBaked;
+  Device device({.dataFolder = data.Path()});
+  const auto updates = PackStore(device).FindUpdates({"All"});
+  EXPECT_TRUE(updates.Ok() && updates.value.empty());
+
+  const PackStore bare(device, nothingBaked.Path());
+  std::vector<Pack> packs = bare.FindUpdates({"All"}).value;
+  std::erase_if(packs, [](const Pack& pack) { return pack.name != "tables"; });
+  bare.MountAll();
+  EXPECT_TRUE(bare.Download(packs, {}).Ok());
+  EXPECT_FALSE(List("Json").empty());
+  UnmountAll();
 }
 
 }  // namespace

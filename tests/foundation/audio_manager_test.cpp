@@ -4,7 +4,9 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
+#include "engine/ui/button.h"
 #include "engine/wav_file.h"
+#include "foundation/audio/audio_click_sound.h"
 #include "foundation/audio/audio_play.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -89,6 +91,16 @@ TEST_F(AudioManagerTest, AudioPlayLoopsWhileItsNodeIsShown) {
   EXPECT_TRUE(audio.sfxAudioLoop[1]->IsPlaying());
   timer.Hide();
   EXPECT_FALSE(audio.sfxAudioLoop[1]->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, AButtonThatClosesItselfStillClicks) {
+  Node& node = world.Scene().AddChild();
+  Button& button = node.AddComponent<Button>();
+  button.onClick.Subscribe(&node, [&node] { node.Destroy(); });
+  node.AddComponent<AudioClickSound>("SFX/B");
+  Run(0.01);
+  button.onClick.Fire();
+  EXPECT_THAT(Started(), ElementsAre("SFX/B"));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class Device;
 namespace zorvane::content {
 
 struct Pack {
-  std::string name;
+  std::string name;  // Its file on the host is this with ".zip".
   std::vector<std::string> labels;
   int64_t size = 0;
   std::string sha256;

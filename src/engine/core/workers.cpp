@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
+
+#include "platform/http.h"
 
 namespace zorvane {
 
@@ -48,6 +51,15 @@ void Workers::DeliverFinished() {
 void Workers::Await(TaskKind kind) {
   for (const auto& task : tasks) {
     if (task->kind == kind && task->thread.joinable()) task->thread.join();
+  }
+}
+
+void Workers::AbandonRemote() {
+  for (const auto& task : tasks) {
+    while (task->kind == TaskKind::Remote && !task->finished) {
+      CancelOpenHttpRequests();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 }
 

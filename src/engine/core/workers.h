@@ -19,6 +19,8 @@ class Workers {
   void DeliverFinished();
   // Blocks until every task of that kind has done its work.
   void Await(TaskKind kind);
+  // Cancels the requests of the Remote tasks until all have ended, so that quitting never waits for a silent host.
+  void AbandonRemote();
   bool IsBusy(TaskKind kind) const;
 
  private:

@@ -77,7 +77,7 @@ World::~World() {
   while (state->persistent->ChildCount() > 0) state->persistent->DestroyChildren();
   state->scene->Destroy();
   state->workers.Await(TaskKind::Local);
-  state->workers.Await(TaskKind::Remote);
+  state->workers.AbandonRemote();
   FreeDestroyed();
   state.reset();
   current = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -66,7 +67,9 @@ void AudioManager::Awake() {
   VolumeChange();
 }
 
+// Loading the music ahead spares the first change of track a wait, which only matters where it is heard.
 void AudioManager::Start() {
+  if (!AudioSystem::Current().HasSoundCard()) return;
   RunOnWorker(LoadAllMusic, [this](const Clips& clips) {
     for (const auto& clip : clips) audioCache.emplace(clip->Key(), clip);
   });

@@ -42,7 +42,7 @@ HttpResponse OnlineServices::FetchPackManifest() {
 }
 
 HttpResponse OnlineServices::FetchPack(const std::string& name, int64_t size, std::function<bool(int64_t)> onProgress) {
-  return state->host.Send({.url = "/packs/" + EscapeUrl(name),
+  return state->host.Send({.url = "/packs/" + EscapeUrl(name) + ".zip",
                            .timeoutSeconds = kPackTimeoutSeconds + static_cast<double>(size) / kSlowestBytesPerSecond,
                            .maxResponseBytes = static_cast<size_t>(size),
                            .onProgress = std::move(onProgress)});

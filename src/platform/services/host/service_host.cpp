@@ -74,6 +74,8 @@ Handled Refuse(Response& response, int status, const std::string& reason) {
 // Runs before the body is read. The library bounds only bodies that are plain and state their length.
 Handled Screen(const Request& request, Response& response) {
   if (request.path.size() > kLongestPath) return Refuse(response, kBadRequest, "The address is too long");
+  // Many ranges in one request would have a pack copied many times over.
+  if (request.has_header("Range")) return Refuse(response, kBadRequest, "Ranges are not served");
   if (request.method == "GET") return Handled::Unhandled;
   if (!request.has_header("Content-Length") || request.has_header("Transfer-Encoding") ||
       request.has_header("Content-Encoding")) {
