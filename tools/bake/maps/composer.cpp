@@ -13,12 +13,13 @@ struct Manners {
   bool isProtected;
   // Keeps crowns off the paths and plazas behind them.
   bool shunsRoads = false;
+  bool shunsWater = false;
 };
 
-constexpr Manners kVignette{0.92, 500, 0.05, true};
-constexpr Manners kHouse{0.8, 5000, 0.06, true};
+constexpr Manners kVignette{0.93, 300, 0.05, true};
+constexpr Manners kHouse{0.8, 5000, 0.06, true, false, true};
 constexpr Manners kPasserBy{0.9, 200, 0.7, true};
-constexpr Manners kWood{0.4, 1100, 0.02, false, true};
+constexpr Manners kWood{0.4, 800, 0.02, false, true};
 constexpr Manners kLoneTree{0.75, 500, 0.02, false, true};
 constexpr Manners kFiller{0.7, 150, 0.1, false};
 constexpr Manners kRiverLife{0.8, 100, 1, false};
@@ -82,6 +83,7 @@ class Composer {
   bool Try(const std::string& name, Point foot, const Manners& manners, const std::string& ground = "grass",
            const Values& options = {}) {
     constexpr double kMostRoadHidden = 0.25;
+    constexpr double kMostWaterHidden = 0.08;
     const Statement* vignette = chapter.Vignette(name);
     const Rect footprint = Footprint(name, foot);
     if (!scene.IsFree(footprint)) return false;
@@ -90,8 +92,11 @@ class Composer {
     }
     Sprites sprites = stage.Build(name, foot, options);
     if (manners.shunsRoads && ShareOn(BoundsOf(sprites), {"path", "plaza"}) > kMostRoadHidden) return false;
+    if (manners.shunsWater && ShareOn(BoundsOf(sprites), {"water"}) > kMostWaterHidden) return false;
     const Scene::Overlap overlap = scene.Measure(sprites);
     if (overlap.VisibleShare() < manners.leastVisible || overlap.spoiled > manners.mostSpoiled) return false;
+    const auto isLost = [&](const Sprite& part) { return scene.Measure({part}).VisibleShare() < 0.5; };
+    if (manners.isProtected && std::any_of(sprites.begin(), sprites.end(), isLost)) return false;
     Commit(name, foot, std::move(sprites), manners.isProtected);
     return true;
   }
@@ -123,7 +128,10 @@ class Composer {
         const Point at = dice.In(bounds);
         if (ShareOn(Rect::Around(at, {50, 24}), kinds) < 1) continue;
         Sprites sprites = stage.Build(statement->Word(0), at, *statement);
-        for (Sprite& sprite : sprites) sprite.flat = true, sprite.shadow = 0;
+        for (Sprite& sprite : sprites) {
+ sprite.flat = true;
+ sprite.shadow = 0;
+}
         scene.Add(sprites, false);
       }
     }

@@ -47,7 +47,7 @@ void PreviewChapter(const fs::path& root, int chapter, const fs::path& folder, c
   write("plan.png", whole.Pixels());
 
   // The nearest zoom, two screens wide, with the objects of every quest at once.
-  Canvas close(Rect::Around(scenery.Get("start").At(), {1800, 1600}), 1);
+  Canvas close(Rect::Around(world.Start(), {1800, 1600}), 1);
   world.Paint(close, world.huntPlacements);
   write("close.png", close.Pixels());
 

@@ -139,7 +139,7 @@ class Publisher {
   }
 
   void Finish(TiledMap& map, const std::string& key) {
-    map.AddPoint("CameraStart", world.scenery.Get("start").At());
+    map.AddPoint("CameraStart", world.Start());
     products.Write(key + ".tmj", map.Text(key));
   }
 

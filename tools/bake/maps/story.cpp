@@ -40,6 +40,11 @@ Reward ParseReward(const std::string& text, const Statement& blamed) {
   return reward;
 }
 
+const Statement& BaseArea(const Chapter& chapter) {
+  const auto areas = chapter.All("area");
+  return areas.empty() ? chapter.Get("area") : *areas.front();
+}
+
 class Planner {
  public:
   Planner(const Chapter& chapter, const Chapter& scenery) : chapter(chapter), scenery(scenery), id(chapter.Id()) {
@@ -99,7 +104,10 @@ class Planner {
       const int count = total / kinds + (kind < total % kinds);
       wants.push_back({ObjectId(finds.words[dealt++ % finds.words.size()], finds), count});
     }
-    if (wants.back().count > 2) ++wants.front().count, --wants.back().count;
+    if (wants.back().count > 2) {
+      ++wants.front().count;
+      --wants.back().count;
+    }
     return wants;
   }
 
@@ -128,9 +136,8 @@ class Planner {
   }
 
   void PlanAreas() {
-    CheckBound(chapter.All("area").empty() ? chapter.Get("area").Corners() : chapter.All("area").front()->Corners(),
-               chapter.Get("area"));
-    Rect open = chapter.All("area").front()->Corners();
+    Rect open = BaseArea(chapter).Corners();
+    CheckBound(open, BaseArea(chapter));
     for (const Statement* statement : chapter.All("area")) {
       Area area{statement->Corners(), statement->Integer(0)};
       const int before = story.areas.empty() ? 0 : story.areas.back().episode;
@@ -349,8 +356,7 @@ Story PlanStory(const Chapter& chapter, const Chapter& scenery) { return Planner
 Rect RangeOf(const Chapter& chapter) {
   constexpr double kBeyondBaseArea = 400;
   if (const Statement* range = chapter.Find("range")) return range->Corners();
-  chapter.Get("area");
-  return chapter.All("area").front()->Corners().Grown(kBeyondBaseArea).Within(chapter.Bounds());
+  return BaseArea(chapter).Corners().Grown(kBeyondBaseArea).Within(chapter.Bounds());
 }
 
 }  // namespace zorvane::bake::maps

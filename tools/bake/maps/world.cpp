@@ -7,8 +7,8 @@
 namespace zorvane::bake::maps {
 namespace {
 
-constexpr double kObjectSize = 70;
-constexpr double kPieceSize = 88;
+constexpr double kObjectSize = 64;
+constexpr double kPieceSize = 84;
 constexpr double kWembelSize = 132;
 constexpr double kBonusSize = 76;
 constexpr double kSpread = 260;
@@ -69,8 +69,19 @@ Scene World::Compose() {
   if (!owner.areas.front().rect.Contains(lulo.At()) || land.IsWet(lulo.At()))
     lulo.Fail("must be dry and in the first area");
   makeRoom(lulo.At());
-  Scene composed = ComposeScenery(scenery, land, gallery, keptClear, owner.WantedNames());
+  std::vector<std::string> forbidden = owner.WantedNames();
+  if (!owner.catchQuests.empty()) forbidden.push_back("Mascot/Wembel");
+  Scene composed = ComposeScenery(scenery, land, gallery, keptClear, forbidden);
   if (!story.IsEvent()) return composed;
+
+  // The chapter's characters stay on as scenery, where none of the event's takes their place.
+  Dice dice(owner.chapter);
+  Stage stage(scenery, gallery, dice);
+  for (const Character& character : owner.characters) {
+    const auto replaces = [&](const Character& guest) { return Distance(guest.foot, character.foot) < 1; };
+    if (std::any_of(story.characters.begin(), story.characters.end(), replaces)) continue;
+    composed.Add(stage.Build(character.source->Word(0), character.foot, *character.source), true);
+  }
 
   // The event's own objects must not be decoration either.
   const std::vector<std::string> wanted = story.WantedNames();
@@ -148,6 +159,7 @@ void World::HideCatchObjects() {
   Hider hider(scene, land, chapter.Bounds(), {}, story.chapter + 1);
   Dice dice(story.chapter);
   Stage stage(chapter, gallery, dice);
+  for (const std::string& name : story.WantedNames()) stage.Forbid(name);
   const auto hide = [&](Placement placement, const Art& art, double size, const Rect& area, double slyness) {
     const double spread = placement.bonusStage ? 1.5 * size : kSpread;
     placement.sprite = Required(hider.Hide({&art, size, area, placement.quest, slyness, spread}), blamed);
@@ -222,8 +234,14 @@ Sprites World::Cover(const Area& area) {
       for (const Sprite& sprite : stage.Build("cover", at)) clouds.push_back(sprite);
     }
   }
-  SortForDrawing(clouds);
+  // Higher clouds lie over lower ones, which shows their shaded undersides.
+  std::stable_sort(clouds.begin(), clouds.end(), [](const Sprite& a, const Sprite& b) { return a.depth > b.depth; });
   return clouds;
+}
+
+Point World::Start() const {
+  const Statement& start = (chapter.Find("start") ? chapter : scenery).Get("start");
+  return story.areas.front().rect.Nearest(start.At());
 }
 
 // Head and shoulders.

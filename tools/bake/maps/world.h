@@ -42,6 +42,8 @@ class World {
   // The clouds over one area.
   Sprites Cover(const Area& area);
 
+  Point Start() const;
+
   Drawing Portrait(const Figure& figure) const;
   Drawing Diorama();
   Bitmap AlbumPicture();
