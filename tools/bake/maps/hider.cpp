@@ -17,9 +17,11 @@ constexpr double kBottomMargin = 280;
 
 }  // namespace
 
-Hider::Hider(const Scene& scene, const Land& land, const Rect& bounds, std::vector<Rect> keptClear, std::uint32_t seed)
+Hider::Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect& bounds, std::vector<Rect> keptClear,
+             std::uint32_t seed)
     : scene(scene),
       land(land),
+      gallery(gallery),
       reachable{bounds.left, bounds.top + kTopMargin, bounds.right, bounds.bottom - kBottomMargin},
       keptClear(std::move(keptClear)),
       dice(seed) {}
@@ -27,6 +29,25 @@ Hider::Hider(const Scene& scene, const Land& land, const Rect& bounds, std::vect
 Point Hider::Beside(const Sprite& screen, double size) {
   const double reach = dice.Between(0.1, 0.5) * screen.pose.size.x + dice.Between(0.1, 0.4) * size;
   return {screen.pose.centre.x + (dice.Chance(0.5) ? reach : -reach), screen.foot.y - dice.Between(3, 34)};
+}
+
+// The scene's grid is quick, but too coarse for fences, nets and stems, so a likely place is checked on real pixels.
+double Hider::PixelsShowing(const Sprite& object) {
+  Canvas alone(object.pose.Bounds(), kPixelsPerUnit);
+  Canvas inFront(object.pose.Bounds(), kPixelsPerUnit);
+  gallery.Draw(object, alone);
+  for (const Sprite& sprite : scene.All()) {
+    if (!sprite.flat && sprite.depth > object.depth) gallery.Draw(sprite, inFront);
+  }
+  const std::vector<std::uint32_t>& shape = alone.Pixels().pixels;
+  const std::vector<std::uint32_t>& screen = inFront.Pixels().pixels;
+  double whole = 0;
+  double hidden = 0;
+  for (std::size_t index = 0; index < shape.size(); ++index) {
+    whole += shape[index] >> 24;
+    hidden += (shape[index] >> 24) * (screen[index] >> 24) / 255.0;
+  }
+  return 1 - hidden / whole;
 }
 
 bool Hider::HasRoom(const Sprite& object, int quest, double spread) const {
@@ -62,6 +83,7 @@ std::optional<Sprite> Hider::Hide(const Request& request) {
     const double visible = overlap.VisibleShare();
     if (visible < kLeastVisible || (isTucked && visible > kMostVisibleWhenTucked)) continue;
     if (overlap.inFront > kMostInFront * overlap.area) continue;
+    if (PixelsShowing(object) < kLeastVisible) continue;
     taken.emplace_back(request.quest, pose);
     return object;
   }

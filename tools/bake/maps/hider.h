@@ -25,7 +25,8 @@ class Hider {
     double spread = 0;
   };
 
-  Hider(const Scene& scene, const Land& land, const Rect& bounds, std::vector<Rect> keptClear, std::uint32_t seed);
+  Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect& bounds, std::vector<Rect> keptClear,
+        std::uint32_t seed);
 
   // Nothing when the area has no fair place left.
   std::optional<Sprite> Hide(const Request& request);
@@ -35,10 +36,12 @@ class Hider {
 
  private:
   Point Beside(const Sprite& screen, double size);
+  double PixelsShowing(const Sprite& object);
   bool HasRoom(const Sprite& object, int quest, double spread) const;
 
   const Scene& scene;
   const Land& land;
+  Gallery& gallery;
   Rect reachable;
   std::vector<Rect> keptClear;
   Dice dice;

@@ -12,8 +12,6 @@ namespace {
 
 using namespace maps;
 
-constexpr int kLastCatchObject = 1000;
-
 // Every drawing of ours that `text` may name, whole or as `villager-{pose}`. Others can change without a new bake.
 std::string DrawingsNamedIn(const std::string& text, ArtLibrary& art) {
   const auto names = [&](const std::string& name) { return text.find(name) != text.npos; };
@@ -53,9 +51,10 @@ void BakeMaps(Project& project) {
   project.baker.Attempt(shelf.library.origin, [&] {
     const Chapter& library = shelf.library.chapter;
     AddObjects(library, true, project, gallery, pictures);
-    pictures.push_back(PictureJob(keys::kBonusObject, ObjectPicture(library, gallery, "bonus-object"), shelf.library.origin));
-    common = HashOfFolder(project.root / "tools/bake/maps") +
-             shelf.library.text + DrawingsNamedIn(shelf.library.text, project.art);
+    pictures.push_back(
+        PictureJob(keys::kBonusObject, ObjectPicture(library, gallery, "bonus-object"), shelf.library.origin));
+    common = HashOfFolder(project.root / "tools/bake/maps") + shelf.library.text +
+             DrawingsNamedIn(shelf.library.text, project.art);
   });
 
   std::vector<Job> chapters;

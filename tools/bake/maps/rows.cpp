@@ -6,7 +6,6 @@ namespace {
 constexpr int kObjectNameBase = 100000;
 constexpr int kChapterTextBase = 110000;
 constexpr int kRewardBase = 1000000;
-constexpr int kLastCatchObject = 1000;
 constexpr int kNotByKeys = 99999;
 constexpr int kLastChapterWithArcadeBonus = 9;
 // In content/strings/chapters.tsv.
@@ -31,7 +30,12 @@ Cells With(Cells cells, const Reward& reward) {
 class RowWriter {
  public:
   RowWriter(const Chapter& chapter, const Story& story, TableSet& tables, StringTable& strings)
-      : chapter(chapter), header(chapter.Get("chapter")), story(story), id(story.chapter), tables(tables), strings(strings) {}
+      : chapter(chapter),
+        header(chapter.Get("chapter")),
+        story(story),
+        id(story.chapter),
+        tables(tables),
+        strings(strings) {}
 
   void Write() {
     if (!story.IsEvent()) {
@@ -56,22 +60,25 @@ class RowWriter {
   void WriteQuest(const Quest& quest) {
     using Issue = EQuestGetType;
     const int rewardId = quest.rewards.empty() ? -1 : kRewardBase + quest.id;
-    tables.Add("FO_QuestData", RowOf(*quest.source, {{"QuestID", quest.id},
-                                                     {"ChapterID", id},
-                                                     {"QuestType", ToInt(quest.type)},
-                                                     {"QuestGetType1", ToInt(quest.episode ? Issue::Episode : Issue::None)},
-                                                     {"QuestGetValue1", quest.episode},
-                                                     {"QuestGetType2", ToInt(quest.afterQuest ? Issue::Quest : Issue::Error)},
-                                                     {"QuestGetValue2", quest.afterQuest ? quest.afterQuest : -1},
-                                                     {"NpcID", quest.character},
-                                                     {"RewardID", rewardId}}));
+    tables.Add("FO_QuestData",
+               RowOf(*quest.source, {{"QuestID", quest.id},
+                                     {"ChapterID", id},
+                                     {"QuestType", ToInt(quest.type)},
+                                     {"QuestGetType1", ToInt(quest.episode ? Issue::Episode : Issue::None)},
+                                     {"QuestGetValue1", quest.episode},
+                                     {"QuestGetType2", ToInt(quest.afterQuest ? Issue::Quest : Issue::Error)},
+                                     {"QuestGetValue2", quest.afterQuest ? quest.afterQuest : -1},
+                                     {"NpcID", quest.character},
+                                     {"RewardID", rewardId}}));
     WriteWants("FO_QuestObject", quest.id, quest.wants);
     for (const Reward& reward : quest.rewards) Add("FO_RewardData", With({{"RewardID", rewardId}}, reward));
-    if (quest.request) Add("FO_QuestDialogueData", {{"QuestID", quest.id}, {"StringID", Text(*quest.request, *quest.source)}});
+    if (quest.request)
+      Add("FO_QuestDialogueData", {{"QuestID", quest.id}, {"StringID", Text(*quest.request, *quest.source)}});
   }
 
   void WriteWants(const std::string& table, int questId, const std::vector<Want>& wants) {
-    for (const Want& want : wants) Add(table, {{"QuestID", questId}, {"FindObjectID", want.object}, {"FindCount", want.count}});
+    for (const Want& want : wants)
+      Add(table, {{"QuestID", questId}, {"FindObjectID", want.object}, {"FindCount", want.count}});
   }
 
   void WriteAlbum() {
@@ -79,7 +86,8 @@ class RowWriter {
     Add("FO_CollectionDesc", {{"ChapterID", id},
                               {"NameID", Text(TextsOf(album), album)},
                               {"DescID", id <= kLastChapterWithArcadeBonus ? kAlbumRewardWithBonus : kAlbumReward}});
-    for (int piece = 1; piece <= kPieces; ++piece) Add("FO_CollectionData", {{"CollectionID", id * 100 + piece}, {"ChapterID", id}});
+    for (int piece = 1; piece <= kPieces; ++piece)
+      Add("FO_CollectionData", {{"CollectionID", id * 100 + piece}, {"ChapterID", id}});
   }
 
   void WriteAreas() {

@@ -11,6 +11,7 @@
 namespace zorvane::bake::maps {
 
 inline constexpr int kPieces = 12;
+inline constexpr int kLastCatchObject = 1000;
 inline constexpr int kCollectionBase = 10000;
 
 using Texts = std::array<std::string, 3>;

@@ -111,7 +111,7 @@ const Art& World::ArtOf(int object) {
 
 // What characters ask for may be out at any time; the episodes come one after the other and can share places.
 void World::HideHuntObjects() {
-  Hider hider(scene, land, scenery.Bounds(), Bubbles(), story.chapter);
+  Hider hider(scene, land, gallery, scenery.Bounds(), Bubbles(), story.chapter);
   for (const Quest& quest : story.quests) {
     if (quest.type != EQuestType::Default) HideObjectsOf(quest, hider);
   }
@@ -156,7 +156,7 @@ void World::HideObjectsOf(const Quest& quest, Hider& hider) {
 void World::HideCatchObjects() {
   const Statement& blamed = chapter.Get("recipe");
   const Rect range = RangeOf(chapter);
-  Hider hider(scene, land, chapter.Bounds(), {}, story.chapter + 1);
+  Hider hider(scene, land, gallery, chapter.Bounds(), {}, story.chapter + 1);
   Dice dice(story.chapter);
   Stage stage(chapter, gallery, dice);
   for (const std::string& name : story.WantedNames()) stage.Forbid(name);
