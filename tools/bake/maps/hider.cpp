@@ -15,6 +15,11 @@ constexpr double kAreaMargin = 150;
 constexpr double kTopMargin = 340;
 constexpr double kBottomMargin = 280;
 
+bool IsClouded(const Rect& rect, const Sprites& clouds) {
+  return std::any_of(clouds.begin(), clouds.end(),
+                     [&](const Sprite& cloud) { return cloud.Covers(rect.Nearest(cloud.pose.centre)); });
+}
+
 }  // namespace
 
 Hider::Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect& bounds, std::vector<Rect> keptClear,
@@ -77,7 +82,7 @@ std::optional<Sprite> Hider::Hide(const Request& request) {
     const Point foot = isTucked ? Beside(*dice.Pick(screens), request.size) : dice.In(zone);
     const Pose pose{foot - Point{0, size.y * 0.44}, size, dice.Between(-kMostTilt, kMostTilt), false};
     const Sprite object{.art = request.art, .pose = pose, .foot = foot, .depth = foot.y};
-    if (!zone.Contains(pose.centre) || land.IsWet(foot)) continue;
+    if (!zone.Contains(pose.centre) || land.IsWet(foot) || IsClouded(pose.Bounds(), request.clouds)) continue;
     if (!HasRoom(object, request.quest, isChoosy ? request.spread : 0)) continue;
     const Scene::Overlap overlap = scene.Measure({object});
     const double visible = overlap.VisibleShare();

@@ -23,6 +23,8 @@ class Hider {
     double slyness = 0;
     // From the other objects of its quest, as far as there is room.
     double spread = 0;
+    // Those of the areas still covered, which overhang their edges.
+    Sprites clouds;
   };
 
   Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect& bounds, std::vector<Rect> keptClear,

@@ -127,6 +127,10 @@ void World::HideObjectsOf(const Quest& quest, Hider& hider) {
   const bool isEpisode = quest.type == EQuestType::Default && !story.IsEvent();
   const bool isErrand = quest.type == EQuestType::NPC && quest.episode > 0;
   const bool isPiece = quest.type == EQuestType::Collection;
+  Sprites clouds;
+  for (std::size_t covered = quest.area + 1; covered < story.areas.size(); ++covered) {
+    for (const Sprite& cloud : Cover(story.areas[covered])) clouds.push_back(cloud);
+  }
   Dice dice(quest.id);
   for (const Want& want : quest.wants) {
     const std::string key =
@@ -135,7 +139,8 @@ void World::HideObjectsOf(const Quest& quest, Hider& hider) {
                            .size = isPiece ? kPieceSize : kObjectSize,
                            .quest = quest.id,
                            .slyness = isEpisode ? std::min(0.9, 0.3 + 0.07 * quest.episode) : 0.65,
-                           .spread = kSpread};
+                           .spread = kSpread,
+                           .clouds = clouds};
     for (int uid = 1; uid <= want.count; ++uid) {
       std::optional<Sprite> sprite;
       int area = !isEpisode || dice.Chance(kInNewestArea) ? quest.area : dice.Below(quest.area + 1);
