@@ -33,6 +33,9 @@ class DataManager : public Singleton<DataManager> {
   std::string GetItemName(EItemClass itemClass, int type2);
   std::string GetItemDesc(EItemClass itemClass, int type2);
 
+  // Every scene change from the boot on comes through here; "foundation/scenes.h" has the short road.
+  static void LoadSceneSingle(std::string key);
+
   static EFindObjectChapterType GetChapterType(int chapter);
   // The arcade game in which a chapter's complete album gives a bonus.
   static EGamePackType GetPuzzleAlbumPackType(int chapter);

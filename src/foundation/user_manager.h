@@ -68,6 +68,9 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
   void UpdateEventSeasons();
 
   bool isSaveing = false;
+  Ref<Node> popupBoxLoading;
+  bool isLoadingOpening = false;
+  bool isLoadingWanted = false;
 };
 
 // Short for UserManager::Instance().

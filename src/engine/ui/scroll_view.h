@@ -16,6 +16,7 @@ class ScrollView : public PointerTarget {
 
   float Offset() const { return offset; }
   float MaxOffset() const;
+  float Velocity() const { return velocity; }
   // These jump, and stay within the ends.
   void SetOffset(float value);
   void ScrollTo(const Node& item);  // as near to the middle as it gets

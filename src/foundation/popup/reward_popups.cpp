@@ -1,0 +1,82 @@
+#include "foundation/popup/reward_popups.h"
+
+#include "foundation/audio/audio_manager.h"
+#include "foundation/theme/theme.h"
+#include "foundation/widgets/reward_widgets.h"
+#include "foundation/widgets/rows.h"
+#include "strings/common.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kMostRowsUnscrolled = 3;
+
+ui::View Treasure() {
+  return ui::Stack(theme::Rays(620), theme::Sparkles({640, 420}),
+                   ui::Icon("Item/Chest", 400) | ui::Plays(theme::PopIn().Delayed(0.1f)),
+                   ui::Icon("Item/Coin", 130) | ui::At(-250, -130), ui::Icon("Item/Coin", 130) | ui::At(-170, -160),
+                   ui::Icon("Item/Cash", 190) | ui::At(220, -150)) |
+         ui::Size(700, 520);
+}
+
+ui::View EventGetRewardView(PopupBoxEventGetReward& popup) {
+  return theme::Sheet({.title = Str::Congratulations, .mascot = "Mascot/Wembel", .confetti = true}, Treasure(),
+                      ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
+                      theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
+         ui::With(ui::Grid(kColumns) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) | FIELD(popup, transTopGroup));
+}
+
+ui::View GetRewardView(PopupBoxGetReward& popup) {
+  return theme::Sheet({.title = Str::Rewards, .ribbon = theme::kOrange, .mascot = "Mascot/Tazzel"}, Treasure(),
+                      ui::Scroll(ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transContent)),
+                      theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
+}
+
+std::vector<FO_RewardData> SampleRewards() {
+  return {ToReward(EItemClass::MiniGameCoin, -1, 5), ToReward(EItemClass::FOEnergy, -1, 15), ToReward(EItemClass::GameCash, -1, 120)};
+}
+
+}  // namespace
+
+void PopupBoxEventGetReward::Start() {
+  for (const FO_RewardData& reward : param.rewardDatas) {
+    auto& widget = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());
+    Ref<UITopGroupGetReward> counter;
+    if (UITopGroupGetReward::Counts(reward.RewardType1)) {
+      counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
+    }
+    widget.InitData(reward.RewardType1, reward.RewardType2, reward.RewardValue, counter);
+    widget.onFirstArrival.Subscribe(this, [this] { OnEffectFirstEnd(); });
+    widget.OnEffectOn();
+  }
+}
+
+void PopupBoxEventGetReward::OnEffectFirstEnd() {
+  if (std::exchange(isAudio, true)) return;
+  for (const FO_RewardData& reward : param.rewardDatas) AudioManager::Instance().OnSFXGetSound(reward.RewardType1, reward.RewardType2);
+}
+
+void PopupBoxGetReward::Start() {
+  for (const FO_RewardData& reward : param.rewardDatas) transContent->Add(RewardView(reward));
+  const float tallest = kMostRowsUnscrolled * kRewardCellSize.y * 1.2f;
+  transContent->Parent()->SetSize({Box::kAuto, std::min(transContent->Size().y, tallest)});
+}
+
+void ShowThenGrant(Grant grant, PopupCanvasType layer, std::function<void(Ref<Node>)> onReady) {
+  const PopupBoxEventGetRewardParam param{.rewardDatas = grant.rewards};
+  const Action shown = RewardGrants::Instance().Owe(std::move(grant));
+  ShowPopup(PopupBoxType::PopupBoxEventGetReward, OnLayer(layer, param), [shown, onReady](Ref<Node> popup) {
+    shown();
+    if (onReady) onReady(popup);
+  });
+}
+
+void RegisterRewardPopups() {
+  RegisterPopup<PopupBoxEventGetReward>(PopupBoxType::PopupBoxEventGetReward, EventGetRewardView,
+                                        [] { return PopupBoxEventGetRewardParam{.rewardDatas = SampleRewards()}; });
+  RegisterPopup<PopupBoxGetReward>(PopupBoxType::PopupBoxGetReward, GetRewardView,
+                                   [] { return PopupBoxGetRewardParam{.rewardDatas = SampleRewards()}; });
+}
+
+}  // namespace zorvane
