@@ -10,7 +10,6 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/scenes.h"
 #include "platform/device.h"
-#include "platform/http.h"
 
 namespace zorvane {
 
@@ -28,7 +27,6 @@ Game::Game(std::uint64_t seed, const std::string& overlay) {
 
 Game::~Game() {
   SaveManager::Instance().SaveBeforeExit();
-  CancelOpenHttpRequests();
   world.reset();
   content::UnmountAll();
 }

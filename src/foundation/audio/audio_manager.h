@@ -1,5 +1,6 @@
 // Plays every sound of the game by name: its content key below "Audio/", such as "SFX/Common/Common_SFX_Find". Effects
-// and looping effects each take the next of a few channels, cutting whatever was on it; music fades from track to track.
+// and looping effects each take the next of a few channels, cutting whatever was on it; music fades from track to
+// track.
 #pragma once
 
 #include <array>
@@ -57,6 +58,7 @@ class AudioManager final : public Singleton<AudioManager> {
   size_t sfxNumber = 0;
   size_t sfxLoopNumber = 0;
   Handle bgmCour;
+  std::map<std::string, std::int64_t> playedInFrame;
   std::map<std::string, std::shared_ptr<AudioClip>> audioCache;
 };
 
