@@ -1,7 +1,9 @@
 #include "app/wiring.h"
 
+#include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
+#include "startup/backend_manager.h"
 
 namespace zorvane {
 namespace {
@@ -9,6 +11,9 @@ namespace {
 void WireFoundation() {
   RegisterDialogs();
   RegisterRewardPopups();
+  Links::Instance().logAnalyticsEvent = [](const std::string& name) {
+    BackendManager::Instance().LogAnalyticsEvent(name);
+  };
 }
 
 void WireStartup() {}

@@ -4,10 +4,13 @@
 
 #include "foundation/json_manager.h"
 #include "foundation/links.h"
+#include "foundation/popup/params/quest_params.h"
+#include "foundation/popup/popup_box.h"
+#include "foundation/quests/fo_manager.h"
+#include "foundation/quests/quest_records.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/user_manager.h"
-#include "platform/device.h"
 #include "platform/log.h"
 
 namespace zorvane {
@@ -49,19 +52,8 @@ void GrantLook(int id, std::vector<int>& owned, std::vector<int>& unseen, ENotif
   Links::Instance().reflashBadge(badge);
 }
 
-bool IsQuestHeld(int questId) {
-  return FindBy(User().findObjectInfo.getQuests, &PFindObjectQuestData::questID, questId);
-}
-
-void HoldQuest(const FO_QuestData& quest, int chapter) {
-  PFindObjectQuestData held{
-      .questID = quest.QuestID, .chapter = chapter, .isNpcGet = quest.QuestType == EQuestType::Default};
-  held.dtGetTime(Device::Current().UtcNow());
-  User().findObjectInfo.getQuests.push_back(held);
-}
-
 bool GrantQuest(int questId) {
-  if (IsQuestHeld(questId)) {
+  if (HeldQuest(questId)) {
     LogError("Error! 이미 획득한 퀘스트를 획득하려고 시도함!");
     return false;
   }
@@ -75,13 +67,13 @@ bool GrantQuest(int questId) {
 }
 
 void GrantEpisode(int chapter) {
-  std::vector<PFindChapterData>& chapters = User().findObjectInfo.currentChapterData;
-  if (PFindChapterData* data = FindBy(chapters, &PFindChapterData::iChapter, chapter)) {
+  if (PFindChapterData* data = ChapterRecord(chapter)) {
     ++data->iEpisode;
   } else {
-    chapters.push_back({.iChapter = chapter});
+    User().findObjectInfo.currentChapterData.push_back({.iChapter = chapter});
   }
-  Links::Instance().questReflashEpisode(chapter);
+  const Action issueQuests = [chapter] { FOManager::Instance().FOQuestReflashEpisode(chapter); };
+  ShowPopup(PopupBoxType::PopupBoxFOEpisodeDone, PopupBoxFOEpisodeDoneParam{.actClose = issueQuests});
   User().OnFOEpisodeReflash.Fire();
 }
 
@@ -91,12 +83,13 @@ void GrantMapRegion(int regionId) {
   if (!region) return;
   for (const int questId : region->listQuestIds()) {
     const FO_QuestData* quest = FindRow(&FO_QuestData::QuestID, questId);
-    if (questId >= 1 && quest && !IsQuestHeld(questId)) HoldQuest(*quest, region->ChapterID);
+    if (questId >= 1 && quest) HoldQuest(*quest, region->ChapterID);
   }
   Save(ESaveData::UserInfo);
   Save(ESaveData::FindObjectInfo);
   User().OnMapHiddenViewReflash.Fire();
-  Links::Instance().questReflashMap();
+  FOManager::Instance().OnReflashMap.Fire();
+  FOManager::Instance().OnFORepeatQuestReflash.Fire();
 }
 
 }  // namespace

@@ -15,10 +15,8 @@ class Links : public Singleton<Links> {
   // The badge service works out one red dot anew.
   std::function<void(ENotifyType badge)> reflashBadge = [](ENotifyType) {};
 
-  // The quest service issues the quests that a chapter's new episode unlocks.
-  std::function<void(int chapter)> questReflashEpisode = [](int) {};
-  // The quest service announces that the map and the repeat quests have changed.
-  Action questReflashMap = [] {};
+  // Analytics sends an event.
+  std::function<void(const std::string& name)> logAnalyticsEvent = [](const std::string&) {};
 
   // Analytics reports a save that failed.
   std::function<void(const std::string& error, const std::string& block, const std::string& step)> saveErrorLog =

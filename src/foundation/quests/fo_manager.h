@@ -55,6 +55,7 @@ class FOManager : public Singleton<FOManager> {
   void EpiopenPopupCheckAndOn();
 
  private:
+  void IssueDueQuests(int chapterID, EQuestGetType trigger);
   void ProcessQuestConditions(const FO_QuestData& quest, int chapterID, EQuestGetType conditionType,
                               int conditionValue);
   void AddQuest(const FO_QuestData& quest);
@@ -62,9 +63,12 @@ class FOManager : public Singleton<FOManager> {
   void IntroduceFindEvent();
   void IntroduceEpisode(const FO_QuestData& quest);
   void IntroduceAlbum(int chapterID);
+  void ShowPuzzleGuide();
 
+  void CheckCatchQuest(const Catch_QuestData& quest, int episode);
   void _AddCatchWembelQuest(const Catch_QuestData& quest, bool isReflash);
   void CompleteCatchEpisode(int chapterID, Action afterChange);
+  void StartCatchEpisode(int episode);
   void AnnounceCatchNews(int news);
 
   Handle catchEpisodeChange;  // runs in the second between an episode's popup and its end
