@@ -17,3 +17,21 @@ foreach(folder ${test_folders})
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
+
+# Every play script is a test, but for those whose name begins with "_", which others include. A shell script gets the
+# folder of the programs as its argument. Whatever lies in a folder named "long" runs only with `./run test long`.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play tests/play/*.sh)
+list(FILTER scripts EXCLUDE REGEX "/_[^/]*$")
+foreach(script ${scripts})
+  if(script MATCHES "\\.sh$")
+    add_test(NAME ${script} COMMAND bash tests/${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  else()
+    add_test(NAME ${script} COMMAND playtest tests/${script} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  endif()
+  if(script MATCHES "/long/")
+    set_tests_properties(${script} PROPERTIES LABELS long TIMEOUT 14400)
+  else()
+    set_tests_properties(${script} PROPERTIES TIMEOUT 1200)
+  endif()
+endforeach()

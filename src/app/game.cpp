@@ -13,9 +13,8 @@
 
 namespace zorvane {
 
-Game::Game(std::uint64_t seed, const std::string& overlay) {
+Game::Game(std::uint64_t seed) {
   content::PackStore(Device::Current()).MountAll();
-  if (!overlay.empty()) content::Mount(overlay);
   Sprite::Refresh();
   Random::Seed(seed);
 

@@ -11,8 +11,7 @@ namespace zorvane {
 
 class Game {
  public:
-  // `overlay` is a folder whose files hide those of the content.
-  explicit Game(std::uint64_t seed, const std::string& overlay = {});
+  explicit Game(std::uint64_t seed);
   // Saves everything.
   ~Game();
 

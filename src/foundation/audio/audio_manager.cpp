@@ -90,8 +90,7 @@ std::shared_ptr<AudioClip> AudioManager::GetClip(std::string_view name) {
 
 void AudioManager::PlaySFX(std::string_view name) {
   // A button and its handler may both ask for the click, and twice at once is only louder.
-  std::int64_t& lastFrame = playedInFrame.try_emplace(std::string(name), -1).first->second;
-  if (std::exchange(lastFrame, Time::FrameCount()) == Time::FrameCount()) return;
+  if (name == kClickSound && std::exchange(lastClickFrame, Time::FrameCount()) == Time::FrameCount()) return;
 
   LogDebug("PlaySFX : {0}", name);
   sfxNumber = (sfxNumber + 1) % sfxAudio.size();

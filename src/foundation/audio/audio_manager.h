@@ -16,6 +16,8 @@
 
 namespace zorvane {
 
+inline constexpr const char* kClickSound = "SFX/Default/Common_Button";
+
 class AudioManager final : public Singleton<AudioManager> {
  public:
   void Init() {}
@@ -58,7 +60,7 @@ class AudioManager final : public Singleton<AudioManager> {
   size_t sfxNumber = 0;
   size_t sfxLoopNumber = 0;
   Handle bgmCour;
-  std::map<std::string, std::int64_t> playedInFrame;
+  std::int64_t lastClickFrame = -1;
   std::map<std::string, std::shared_ptr<AudioClip>> audioCache;
 };
 

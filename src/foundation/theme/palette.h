@@ -44,6 +44,5 @@ inline constexpr float kGap = 32;
 inline constexpr float kOutline = 7;
 
 inline constexpr const char* kAdIcon = "Assets/Art/Sprites/Common/Icon_AD";
-inline constexpr const char* kClickSound = "SFX/Default/Common_Button";
 
 }  // namespace zorvane::theme
