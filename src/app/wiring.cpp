@@ -1,5 +1,8 @@
 #include "app/wiring.h"
 
+#include "arcade/frame/pause_popup.h"
+#include "arcade/frame/result_popup.h"
+#include "arcade/frame/trophy_popup.h"
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
@@ -24,7 +27,11 @@ void WireHunt() {}
 
 void WireSideGames() {}
 
-void WireArcade() {}
+void WireArcade() {
+  RegisterPausePopup();
+  RegisterTrophyPopup();
+  RegisterResultPopups();
+}
 
 void WireEvents() {}
 

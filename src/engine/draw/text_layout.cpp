@@ -54,6 +54,7 @@ std::optional<Color> ParseColor(std::string_view value) {
 float ParseSize(std::string_view value, float base) {
   float number = 0;
   std::from_chars(value.data(), value.data() + value.size(), number);
+  if (number < 0) return std::max(base + number, 1.f);  // relative to the text's own size
   if (!(number > 0)) return base;
   return value.ends_with('%') ? base * number / 100 : number;
 }
