@@ -4,6 +4,7 @@
 #include "engine/ui/text_input.h"
 #include "foundation/theme/buttons.h"
 #include "foundation/theme/motions.h"
+#include "foundation/widgets/safe_area.h"
 
 namespace zorvane::theme {
 namespace {
@@ -13,7 +14,9 @@ constexpr float kRibbonHeight = 190;
 constexpr float kRibbonTail = 100;  // how far each end sticks out
 constexpr float kMascotSize = 420;
 
-Rect Inset(const Rect& rect, float side, float top, float bottom) { return Insets{side, top, side, bottom}.Shrink(rect); }
+Rect Inset(const Rect& rect, float side, float top, float bottom) {
+  return Insets{side, top, side, bottom}.Shrink(rect);
+}
 
 // Points along a line that bows upward.
 void AppendBow(std::vector<Vec2>& points, Vec2 from, Vec2 to, float rise) {
@@ -34,7 +37,12 @@ void PaintRibbon(Painter& painter, const Rect& rect, Color cloth) {
   for (const auto& [tip, inward] : {std::pair{rect.min.x, 1.f}, std::pair{rect.max.x, -1.f}}) {
     const Rect tail = band.Moved({0, -30});
     const float root = tip + inward * (kRibbonTail + 40);
-    outlined({{root, tail.max.y}, {tip, tail.max.y}, {tip + inward * 44, tail.Centre().y}, {tip, tail.min.y}, {root, tail.min.y}}, Darker(cloth));
+    outlined({{root, tail.max.y},
+              {tip, tail.max.y},
+              {tip + inward * 44, tail.Centre().y},
+              {tip, tail.min.y},
+              {root, tail.min.y}},
+             Darker(cloth));
   }
   std::vector<Vec2> points;
   AppendBow(points, band.At({0, 1}), band.max, kRise);
@@ -78,7 +86,8 @@ void PaintBubble(Painter& painter, const Rect& rect, Color fill) {
 
 ui::View SheetOf(const SheetOptions& options, ui::Views children) {
   const bool titled = options.title.given || options.titleField;
-  ui::View panel = Panel(children) | ui::Size(options.width, options.height) | ui::Padding(76, titled ? 140 : 84, 76, 100);
+  ui::View panel =
+      Panel(children) | ui::Size(options.width, options.height) | ui::Padding(76, titled ? 140 : 84, 76, 100);
   if (titled) {
     ui::View ribbon = Ribbon(options.title, options.ribbon, options.width - (options.close ? 240 : 120));
     if (options.titleField) *options.titleField = ribbon->GetInChildren<Text>();
@@ -86,19 +95,23 @@ ui::View SheetOf(const SheetOptions& options, ui::Views children) {
   }
   if (options.close) panel->Add(CloseButton(options.close) | ui::Pin(ui::kTopRight, -44, -44));
 
-  ui::View mascot = options.mascot ? ui::Icon(options.mascot, kMascotSize) | ui::Pin(ui::kTop, 0, kMascotSize * 0.48f) | ui::Plays(Bob(8))
+  ui::View mascot = options.mascot ? ui::Icon(options.mascot, kMascotSize) | ui::Pin(ui::kTop, 0, kMascotSize * 0.48f) |
+                                         ui::Plays(Bob(8))
                                    : ui::View();
   ui::View confetti = options.confetti ? Confetti() | ui::Anchor(ui::kTop) : ui::View();
-  return Overlay(ui::Stack(confetti, mascot, panel) | ui::At(0, options.mascot ? -130 : -20) | ui::Plays(PopupScaleAnim()));
+  return Overlay(ui::Stack(confetti, mascot, panel) | ui::At(0, options.mascot ? -130 : -20) |
+                 ui::Plays(PopupScaleAnim()));
 }
 
 ui::View OverlayOf(ui::Views children) {
-  return ui::Stack(ui::Plate({kShade}) | ui::Float | ui::Fill | ui::Plays(FadeIn(0.12f)), children) | ui::Fill | ui::Blocks;
+  return ui::Stack(ui::Plate({kShade}) | ui::Float | ui::Fill | ui::Plays(FadeIn(0.12f)), children) | ui::Fill |
+         ui::Blocks | ui::Has<SafeArea>;
 }
 
 ui::View Ribbon(Caption title, Color color, float maxWidth) {
   ui::View band = ui::Stack(ui::Label(title.text, kTitle)) | ui::Padding(kRibbonTail + 50, 0, kRibbonTail + 50, 14) |
-                  ui::MinSize(std::min(maxWidth, 900.f), 0) | ui::Height(kRibbonHeight) | ui::Background(PaintRibbon, color);
+                  ui::MinSize(std::min(maxWidth, 900.f), 0) | ui::Height(kRibbonHeight) |
+                  ui::Background(PaintRibbon, color);
   return ui::Stack(band) | ui::Width(maxWidth);
 }
 
@@ -106,7 +119,8 @@ ui::View Banner(Sprite picture, float width, float height) {
   constexpr float kEdge = 14;
   // The frame is thick enough to hide the picture's square corners.
   return ui::Stack(ui::Backdrop(picture) | ui::Margin(kEdge * 0.8f),
-                   ui::Plate({.color = kClear, .radius = 36, .outline = kEdge, .outlineColor = kInk}) | ui::Float | ui::Fill) |
+                   ui::Plate({.color = kClear, .radius = 36, .outline = kEdge, .outlineColor = kInk}) | ui::Float |
+                       ui::Fill) |
          ui::Size(width, height);
 }
 
@@ -117,8 +131,8 @@ ui::View InputField(Caption placeholder, bool isSecret) {
   return ui::Make<TextInput>([&](TextInput& input) {
     input.placeholder = placeholder.text;
     input.isSecret = isSecret;
-    return ui::Stack(ui::Label("", kLabel.Sized(60).Left()) | ui::Fill) | ui::Padding(40, 0) | ui::Height(140) | ui::FillX |
-           ui::Background({.color = kWhite, .radius = 44, .outline = kOutline, .outlineColor = kWell});
+    return ui::Stack(ui::Label("", kLabel.Sized(60).Left()) | ui::Fill) | ui::Padding(40, 0) | ui::Height(140) |
+           ui::FillX | ui::Background({.color = kWhite, .radius = 44, .outline = kOutline, .outlineColor = kWell});
   });
 }
 
