@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/content.h"
+#include "engine/core/input.h"
+#include "engine/core/world.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/renderer.h"
+#include "engine/draw/text_layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/view.h"
+#include "platform/install_paths.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ElementsAre;
+using Kind = InputEvent::Kind;
+
+class InterfaceTest : public testing::Test {
+ protected:
+  InterfaceTest() { content::Mount(ContentFolder()); }
+  ~InterfaceTest() override { content::UnmountAll(); }
+
+  Node& Show(ui::View view) { return world.Scene().Add(ui::ScreenCanvas(ui::Stack(view))); }
+  Node& Named(const char* name) { return *world.Scene().Find(name); }
+  Rect CanvasRect(const char* name) { return Camera::Main().CanvasToWorld().Inverse().Bounds(Named(name).WorldRect()); }
+  ui::View Block(const char* name, float width, float height) { return ui::Stack() | ui::Size(width, height) | ui::Name(name); }
+  ui::Command Note(std::string word) {
+    return {word, &world.Root(), [this, word] { trace.push_back(word); }};
+  }
+
+  void Send(Kind kind, Vec2 canvas, int frames = 1) {
+    const Vec2 point = Camera::Main().ScreenToWindow(Camera::Main().CanvasToScreen()(canvas));
+    world.GetInput().Push({.kind = kind, .x = point.x, .y = point.y});
+    while (frames-- > 0) world.RunFrame(1.f / 60);
+  }
+
+  std::vector<std::string> trace;
+  World world;
+};
+
+MATCHER_P4(Spans, left, bottom, right, top, "") {
+  *result_listener << arg.min.x << ", " << arg.min.y << ", " << arg.max.x << ", " << arg.max.y;
+  return Distance(arg.min, {left, bottom}) < 0.1f && Distance(arg.max, {right, top}) < 0.1f;
+}
+
+TEST_F(InterfaceTest, RowsGridsAndAnchorsPlaceTheirChildren) {
+  Show(ui::Column(ui::Row(Block("a", 100, 50), ui::Stack() | ui::Grow | ui::FillY | ui::Name("b")) | ui::Gap(20) | ui::FillX,
+                  ui::Grid(2, Block("c", 80, 80), Block("d", 80, 80), Block("e", 80, 80)) | ui::Gap(10),
+                  Block("dot", 40, 40) | ui::Pin(ui::kBottomRight)) |
+       ui::Width(500) | ui::Padding(10) | ui::Anchor(ui::kTopLeft));
+  EXPECT_THAT(CanvasRect("a"), Spans(-800, 1380, -700, 1430));
+  EXPECT_THAT(CanvasRect("b"), Spans(-680, 1380, -320, 1430));
+  EXPECT_THAT(CanvasRect("e"), Spans(-645, 1210, -565, 1290));
+  EXPECT_THAT(CanvasRect("dot"), Spans(-330, 1180, -290, 1220));
+
+  Named("d").Hide();
+  EXPECT_THAT(CanvasRect("e"), Spans(-555, 1300, -475, 1380));
+}
+
+TEST_F(InterfaceTest, ATapClicksTheTopmostButtonAndADragScrollsInstead) {
+  Show(ui::Stack(ui::Scroll(ui::Column(Block("row", 600, 3000) | ui::OnClick(Note("row")))) | ui::Height(1000),
+                 Block("small", 40, 40) | ui::OnClick(Note("small"))));
+  // Within one frame, and beside the small button but inside its widened area.
+  Send(Kind::TouchDown, {60, 0}, 0);
+  Send(Kind::TouchUp, {60, 0}, 2);
+  Send(Kind::TouchDown, {200, 0});
+  Send(Kind::TouchUp, {200, 0});
+  Send(Kind::TouchDown, {0, -700});  // the row is there, but clipped
+  EXPECT_FALSE(world.GetInput().IsPointerOverUI());
+  Send(Kind::TouchUp, {0, -700});
+
+  Send(Kind::TouchDown, {200, 0});
+  for (int y = 50; y <= 300; y += 50) Send(Kind::TouchMove, {200, y});
+  const auto& scroll = *FindInScene<ScrollView>();
+  EXPECT_NEAR(scroll.Offset(), 300, 1);
+  Send(Kind::TouchUp, {200, 300}, 10);
+  EXPECT_GT(scroll.Offset(), 400) << "it was flung";
+  EXPECT_THAT(trace, ElementsAre("small", "row"));
+}
+
+TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {
+  const auto lineLengths = [](const char* text, float width) {
+    std::vector<int> lengths;
+    float lastY = 0;
+    for (const auto& glyph : TextLayout::Of(text, {.size = 100, .wrapWidth = width}).glyphs) {
+      EXPECT_NE(glyph.glyph.index, 0u);
+      if (std::exchange(lastY, glyph.pen.y) != glyph.pen.y) lengths.push_back(0);
+      ++lengths.back();
+    }
+    return lengths;
+  };
+  EXPECT_THAT(lineLengths("find <color=#FF0000>the</color> teapot", 420), ElementsAre(7, 6));
+  EXPECT_THAT(lineLengths("숨은 그림을 찾아요", 450), ElementsAre(2, 3, 3));
+  EXPECT_THAT(lineLengths("找到茶壺。好", 420), ElementsAre(3, 3)) << "no line begins with a full stop";
+}
+
+TEST_F(InterfaceTest, TextShrinksToFitAndSaysWhenItCannot) {
+  Show(ui::Label("A rather long caption", {.size = 60}) | ui::Width(450) | ui::Name("label"));
+  EXPECT_FALSE(Named("label").Get<Text>()->IsClipped());
+  Named("label").SetSize({200, 72});
+  EXPECT_TRUE(Named("label").Get<Text>()->IsClipped());
+}
+
+TEST_F(InterfaceTest, AWideWindowShowsTheCanvasBetweenBlackBars) {
+  Renderer renderer;
+  Camera::Main().SetWindowSize({400, 160});
+  Camera::Main().background = kWhite;
+  Show(ui::Stack(ui::Plate({Rgb(0xFF0000)}) | ui::Size(3000, 400) | ui::Order(1),
+                 ui::Stack(ui::Plate({Rgb(0x0000FF, 0.5f)}) | ui::Size(3000)) | ui::Size(600, 2000) | ui::Clipped));
+  Bitmap picture = renderer.Screenshot();
+  EXPECT_EQ(picture.At(100, 80), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(picture.At(200, 80), (Pixel{255, 0, 0, 255}));
+  EXPECT_NEAR(picture.At(200, 40).r, 127, 1);
+  EXPECT_EQ(picture.At(165, 40), (Pixel{255, 255, 255, 255}));
+}
+
+TEST(Confiner, KeepsTheViewInsideAndCentresItWhereItCannot) {
+  const std::vector<Vec2> ell{{0, 0}, {20, 0}, {20, 8}, {10, 8}, {10, 20}, {0, 20}};
+  const struct {
+    Vec2 wanted, size, result;
+  } cases[] = {{{5, 5}, {4, 4}, {5, 5}},
+               {{-9, 30}, {4, 4}, {2, 18}},
+               {{12, 15}, {4, 4}, {8, 15}},
+               {{17, 9}, {4, 4}, {17, 6}},
+               {{3, 1}, {50, 4}, {10, 2}}};
+  for (const auto& [wanted, size, result] : cases) EXPECT_LT(Distance(ConfineView(ell, wanted, size), result), 0.01f);
+}
+
+}  // namespace
+}  // namespace zorvane

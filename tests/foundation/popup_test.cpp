@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/content.h"
+#include "engine/core/time.h"
+#include "foundation/popup/dialogs.h"
+#include "foundation/popup/params/reward_params.h"
+#include "foundation/state_fixture.h"
+#include "foundation/widgets/scroll_view_content_size_filter.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ElementsAre;
+
+class PopupTest : public StateTest {
+ protected:
+  PopupTest() {
+    content::Mount(ContentFolder());
+    RegisterDialogs();
+  }
+  ~PopupTest() override { content::UnmountAll(); }
+
+  int OpenCount() { return PopupBox::Instance().GetPopupCount(); }
+};
+
+TEST_F(PopupTest, AQuestionAnswersNoWhenClosedFromOutsideAndNothingWhenItsSceneGoes) {
+  std::vector<std::string> answers;
+  PopupBoxYesNoParam question;
+  question.isAvoidDuplication = true;
+  question.subjectYes.Subscribe(&world->Root(), [&] { answers.push_back("yes"); });
+  question.subjectNo.Subscribe(&world->Root(), [&] { answers.push_back("no"); });
+  const auto ask = [&] {
+    ShowPopup(PopupBoxType::PopupBoxYesNo, question);
+    RunFrames(1);
+  };
+
+  ask();
+  ask();
+  EXPECT_EQ(OpenCount(), 1);
+  PopupBox::Instance().FocosClose();
+  ask();
+  FindInScene<PopupBoxYesNo>()->OnClickYes();
+  ask();
+  ChangeScene();
+  EXPECT_THAT(answers, ElementsAre("no", "yes"));
+  EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, ANoticeLastsTwoSecondsOfGameTime) {
+  ShowNotice("Hello");
+  RunFrames(100);
+  Time::SetScale(0);
+  RunFrames(100);
+  EXPECT_EQ(OpenCount(), 1);
+  Time::SetScale(1);
+  RunFrames(25);
+  EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, TheLoadingPopupOpensOnceAndNeverOutstaysItsStep) {
+  User().OnLoading(true);
+  User().OnLoading(true);
+  RunFrames(590);
+  EXPECT_EQ(OpenCount(), 1);
+  RunFrames(20);
+  EXPECT_EQ(OpenCount(), 0);
+
+  User().OnLoading(true);
+  User().OnLoading(false);
+  RunFrames(1);
+  EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, ARewardIsPaidOnceEvenIfItsPopupCannotOpen) {
+  LoadSaves();
+  const int before = User().userInfo.diaCount;
+  ShowThenGrant({.rewards = {ToReward(EItemClass::GameCash, -1, 30)}});
+  RunFrames(10);
+  ChangeScene();
+  EXPECT_EQ(CountLog("PopupBox.Show : there is no template"), 1);
+  EXPECT_EQ(User().userInfo.diaCount, before + 30);
+}
+
+class Numbers : public ScrollViewContentSizeFilter {
+  void InitList(Node& cell, int listIndex) override { cell.name = std::to_string(listIndex); }
+};
+
+TEST_F(PopupTest, ARecyclingListKeepsOnlyWhatIsInView) {
+  world->Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Make<Numbers>([](Numbers& list) {
+    list.m_element = [] { return ui::Stack() | ui::Size(100); };
+    list.SetListCount(3000, 1500);
+    return ui::Scroll(ui::Grid(3)) | ui::Height(450) | FIELD(list, m_scrollRect);
+  }))));
+  RunFrames(1);
+  ScrollView& scroll = *FindInScene<ScrollView>();
+  EXPECT_NEAR(scroll.Content().Find("1501")->WorldPosition().Length(), 0, 0.01);
+
+  for (int step = 0; step < 500; ++step) scroll.SetOffset(scroll.Offset() + 130);
+  EXPECT_TRUE(scroll.Content().Find("2999")->IsActiveSelf());
+  EXPECT_LE(scroll.Content().ChildCount(), 18);
+}
+
+}  // namespace
+}  // namespace zorvane
