@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#undef ACTION  // the views have one of their own
 
 #include "engine/content/content.h"
 #include "engine/core/input.h"
@@ -24,7 +25,9 @@ class InterfaceTest : public testing::Test {
   Node& Show(ui::View view) { return world.Scene().Add(ui::ScreenCanvas(ui::Stack(view))); }
   Node& Named(const char* name) { return *world.Scene().Find(name); }
   Rect CanvasRect(const char* name) { return Camera::Main().CanvasToWorld().Inverse().Bounds(Named(name).WorldRect()); }
-  ui::View Block(const char* name, float width, float height) { return ui::Stack() | ui::Size(width, height) | ui::Name(name); }
+  ui::View Block(const char* name, float width, float height) {
+    return ui::Stack() | ui::Size(width, height) | ui::Name(name);
+  }
   ui::Command Note(std::string word) {
     return {word, &world.Root(), [this, word] { trace.push_back(word); }};
   }
@@ -45,9 +48,10 @@ MATCHER_P4(Spans, left, bottom, right, top, "") {
 }
 
 TEST_F(InterfaceTest, RowsGridsAndAnchorsPlaceTheirChildren) {
-  Show(ui::Column(ui::Row(Block("a", 100, 50), ui::Stack() | ui::Grow | ui::FillY | ui::Name("b")) | ui::Gap(20) | ui::FillX,
-                  ui::Grid(2, Block("c", 80, 80), Block("d", 80, 80), Block("e", 80, 80)) | ui::Gap(10),
-                  Block("dot", 40, 40) | ui::Pin(ui::kBottomRight)) |
+  Show(ui::Column(
+           ui::Row(Block("a", 100, 50), ui::Stack() | ui::Grow | ui::FillY | ui::Name("b")) | ui::Gap(20) | ui::FillX,
+           ui::Grid(2, Block("c", 80, 80), Block("d", 80, 80), Block("e", 80, 80)) | ui::Gap(10),
+           Block("dot", 40, 40) | ui::Pin(ui::kBottomRight)) |
        ui::Width(500) | ui::Padding(10) | ui::Anchor(ui::kTopLeft));
   EXPECT_THAT(CanvasRect("a"), Spans(-800, 1380, -700, 1430));
   EXPECT_THAT(CanvasRect("b"), Spans(-680, 1380, -320, 1430));

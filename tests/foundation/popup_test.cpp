@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#undef ACTION  // the views have one of their own
 
 #include "engine/content/content.h"
 #include "engine/core/time.h"

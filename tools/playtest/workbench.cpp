@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/text_input.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/child_collider.h"
 #include "foundation/scenes.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/reward_widgets.h"
@@ -48,9 +49,10 @@ void Workbench::Start() {
   imgClock->fillMethod = FillMethod::Radial;
   input->onSubmit.Subscribe(this, [this](const std::string& text) { Report("typed " + text); });
   fxCoins->onFinished.Subscribe(this, [this] { Report("coins arrived"); });
-  ball->AddComponent<CircleCollider>().size = {0.6, 0.6};
+  ball->AddComponent<CircleCollider>(0.3f);
   ball->AddComponent<Body>();
-  ball->AddComponent<ContactListener>().onCollisionEnter.Subscribe(this, [this] { Report("hit the wall"); });
+  ball->AddComponent<ChildCollider>().InitData(EColliderType::CollisionEnter,
+                                               [this](const Collision&) { Report("hit the wall"); });
 }
 
 void Workbench::Update() {
@@ -76,7 +78,7 @@ void Workbench::OnClickCoins() {
   AudioManager::Instance().OnSFXGetSound(EItemClass::GameCash);
 }
 
-void Workbench::OnClickDrop() { ball->Get<Body>()->velocity = {6, 0}; }
+void Workbench::OnClickDrop() { StartRoutine(MoveTo(ball, {4, -3}, 1)); }
 
 ui::View WorkbenchView(Workbench& bench, Node& ball) {
   bench.ball = ball;
@@ -84,27 +86,34 @@ ui::View WorkbenchView(Workbench& bench, Node& ball) {
     return theme::Button(command.name.substr(sizeof "OnClick" - 1), command, {.width = 260, .height = 130});
   };
   const auto row = [&](int i) {
-    return theme::Card(theme::Note(Format("Row {0}", i + 1))) | ui::FillX | theme::Clickable(ACTION(bench, OnClickRow, i + 1));
+    return theme::Card(theme::Note(Format("Row {0}", i + 1))) | ui::FillX |
+           theme::Clickable(ACTION(bench, OnClickRow, i + 1));
   };
-  ui::View star = theme::Symbol(theme::Sign::Star, 130, theme::kGold) |
-                  ui::HasClip(Clip("Hop").Y({{0, 0}, {0.3, 120, Ease::Out}, {0.9, 0, Ease::OutBounce}}).Event(0.9f, "OnLanded")) |
-                  ui::OnEvent(ACTION(bench, OnLanded)) | FIELD(bench, animStar);
+  ui::View star =
+      theme::Symbol(theme::Sign::Star, 130, theme::kGold) |
+      ui::HasClip(Clip("Hop").Y({{0, 0}, {0.3, 120, Ease::Out}, {0.9, 0, Ease::OutBounce}}).Event(0.9f, "OnLanded")) |
+      ui::OnEvent(ACTION(bench, OnLanded)) | FIELD(bench, animStar);
   ui::View sliced = ui::Picture("Item/Coupon", 300, 130);
   sliced->Get<Image>()->mode = Image::Mode::Sliced;
   sliced->Get<Image>()->border = {60, 40, 60, 40};
 
   return ui::Stack(
-      theme::Panel(theme::Heading("ready") | FIELD(bench, txStatus),
-                   theme::Note("Find <color=#F2594B>it</color>, <size=80>숨은 그림</size>을 찾아요, 找到藏起來的東西。 ₩1,200"),
-                   theme::Tabs({{"One"}, {"Two"}, {"Three"}}),
-                   ui::Row(star, ui::Icon("Item/Clock", 130) | FIELD(bench, imgClock), ui::Icon("Item/Coin", 130) | ui::Grey,
-                           ui::Icon("Item/Chest", 130) | ui::Tint(theme::kBlue), sliced, theme::CheckMark(), theme::Starburst("-60%"),
-                           theme::Switch({})) | ui::Gap(20),
-                   theme::Bar(theme::kGreen, 70, "7 / 10") | ui::FillX | FIELD(bench, gauge),
-                   ui::Row(button(ACTION(bench, OnClickRoutine)), button(ACTION(bench, OnClickWorker)), button(ACTION(bench, OnClickClip)),
-                           button(ACTION(bench, OnClickCoins)), button(ACTION(bench, OnClickDrop))) | ui::Gap(12),
-                   theme::InputField("Name") | FIELD(bench, input), ui::Scroll(ui::Column(ui::Repeat(40, row)) | ui::Gap(12)) | ui::Grow,
-                   FlyingRewardView() | FIELD(bench, fxCoins)) |
+      theme::Panel(
+          theme::Heading("ready") | FIELD(bench, txStatus),
+          theme::Note("Find <color=#F2594B>it</color>, <size=80>숨은 그림</size>을 찾아요, 找到藏起來的東西。 ₩1,200"),
+          theme::Tabs({{"One"}, {"Two"}, {"Three"}}),
+          ui::Row(star, ui::Icon("Item/Clock", 130) | FIELD(bench, imgClock), ui::Icon("Item/Coin", 130) | ui::Grey,
+                  ui::Icon("Item/Chest", 130) | ui::Tint(theme::kBlue), sliced, theme::CheckMark(),
+                  theme::Starburst("-60%"), theme::Switch({})) |
+              ui::Gap(20),
+          theme::Bar(theme::kGreen, 70, "7 / 10") | ui::FillX | FIELD(bench, gauge),
+          ui::Row(button(ACTION(bench, OnClickRoutine)), button(ACTION(bench, OnClickWorker)),
+                  button(ACTION(bench, OnClickClip)), button(ACTION(bench, OnClickCoins)),
+                  button(ACTION(bench, OnClickDrop))) |
+              ui::Gap(12),
+          theme::InputField("Name") | FIELD(bench, input),
+          ui::Scroll(ui::Column(ui::Repeat(40, row)) | ui::Gap(12)) | ui::Grow,
+          FlyingRewardView() | FIELD(bench, fxCoins)) |
       ui::Size(1540, 1380) | ui::Anchor(ui::kTop));
 }
 
@@ -112,7 +121,7 @@ void BuildWorkbench(Node& root) {
   Camera::Main().background = theme::kTeal;
   Node& ball = AddSprite(root, "Icon/soccer-ball", {-1, -3}, {0.6, 0.6}).GetNode();
   ball.name = "ball";
-  AddSprite(root, "Icon/brick", {2, -3}, {1, 1}).GetNode().AddComponent<BoxCollider>().size = {1, 1};
+  AddSprite(root, "Icon/brick", {2, -3}, {1, 1}).GetNode().AddComponent<BoxCollider>(Vec2{1, 1});
   root.Add(ui::ScreenCanvas(ui::Make<Workbench>(WorkbenchView, ball)));
 }
 

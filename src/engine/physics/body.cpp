@@ -13,9 +13,9 @@ namespace {
 constexpr float kMostStrides = 64;
 
 // A move is made in strides of under half the body's width, so that it never comes out on a wall's far side.
-int StrideCount(const std::vector<Shape>& shapes, float distance) {
+int StrideCount(const std::vector<ConvexShape>& shapes, float distance) {
   float strides = 1;
-  for (const Shape& shape : shapes) {
+  for (const ConvexShape& shape : shapes) {
     const Vec2 size = shape.Bounds().Size();
     const float stride = std::min(size.x, size.y) / 3;
     if (stride > 0) strides = std::max(strides, std::ceil(distance / stride));
@@ -45,7 +45,7 @@ void Body::StayOutOfWalls() {
   lastPosition = goal;
   hasLastPosition = true;
 
-  std::vector<Shape> own;
+  std::vector<ConvexShape> own;
   Rect swept{goal, goal};
   for (const Collider* collider : PhysicsWorld::Current().CollidersOf(*this)) {
     if (collider->isTrigger) continue;
@@ -54,17 +54,17 @@ void Body::StayOutOfWalls() {
     swept = swept.Including(collider->Bounds().min).Including(collider->Bounds().max);
   }
   if (own.empty()) return;
-  const std::vector<Shape> walls = PhysicsWorld::Current().WallsNear(swept.Grown(move.Length()));
+  const std::vector<ConvexShape> walls = PhysicsWorld::Current().WallsNear(swept.Grown(move.Length()));
 
   const auto shift = [&own](Vec2 offset) {
-    for (Shape& shape : own) shape.Move(offset);
+    for (ConvexShape& shape : own) shape.Move(offset);
   };
   const int strides = StrideCount(own, move.Length());
   Vec2 pushed;
   for (int stride = 0; stride < strides; ++stride) {
     shift(move / strides);
-    for (const Shape& shape : own) {
-      for (const Shape& wall : walls) {
+    for (const ConvexShape& shape : own) {
+      for (const ConvexShape& wall : walls) {
         const Separation separation = shape.SeparationFrom(wall);
         const Vec2 push = Allowed(separation.direction * std::max(-separation.distance, 0.f));
         shift(push);

@@ -13,28 +13,28 @@ Rect Collider::Bounds() const { return ShapeTransform().Bounds(LocalBounds()); }
 
 bool Collider::Contains(Vec2 world) const { return Bounds().Contains(world) && WorldShape().Contains(world); }
 
-Shape Collider::WorldShape() const { return ShapeUnder(ShapeTransform()); }
+ConvexShape Collider::WorldShape() const { return ShapeUnder(ShapeTransform()); }
 
 void Collider::OnEnable() { PhysicsWorld::Current().Add(*this); }
 void Collider::OnDisable() { PhysicsWorld::Current().Remove(*this); }
 
-Shape BoxCollider::ShapeUnder(const Transform& transform) const {
-  Shape shape;
+ConvexShape BoxCollider::ShapeUnder(const Transform& transform) const {
+  ConvexShape shape;
   for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
     shape.points.push_back(transform(LocalBounds().At(corner)));
   }
   return shape;
 }
 
-Shape CapsuleCollider::ShapeUnder(const Transform& transform) const {
+ConvexShape CapsuleCollider::ShapeUnder(const Transform& transform) const {
   const Vec2 half = size * transform.Scale() / 2;
   const Vec2 longAxis = (half.x > half.y ? transform.xAxis : transform.yAxis).Normalized();
   const Vec2 toEnd = longAxis * std::abs(half.x - half.y);
   return {.points = {transform.origin - toEnd, transform.origin + toEnd}, .radius = std::min(half.x, half.y)};
 }
 
-Shape PolygonCollider::ShapeUnder(const Transform& transform) const {
-  Shape shape;
+ConvexShape PolygonCollider::ShapeUnder(const Transform& transform) const {
+  ConvexShape shape;
   for (const Vec2 corner : path) shape.points.push_back(transform(corner));
   return shape;
 }

@@ -1,5 +1,5 @@
-// A collider gives its node a shape that queries ("engine/physics/physics.h") and bodies can meet. It follows the node's
-// world transform and counts while it is enabled and the node is active. Its tag and layer are the node's.
+// A collider gives its node a shape that queries ("engine/physics/physics.h") and bodies can meet. It follows the
+// node's world transform and counts while it is enabled and the node is active. Its tag and layer are the node's.
 #pragma once
 
 #include <string>
@@ -22,7 +22,7 @@ class Collider : public Component {
   // The upright world rectangle around the shape.
   Rect Bounds() const;
   bool Contains(Vec2 world) const;
-  Shape WorldShape() const;
+  ConvexShape WorldShape() const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -32,7 +32,7 @@ class Collider : public Component {
 
   // Both leave the offset out.
   virtual Rect LocalBounds() const { return Rect::Around({}, size); }
-  virtual Shape ShapeUnder(const Transform& transform) const = 0;
+  virtual ConvexShape ShapeUnder(const Transform& transform) const = 0;
 
  private:
   Transform ShapeTransform() const;
@@ -43,7 +43,7 @@ class BoxCollider final : public Collider {
   explicit BoxCollider(Vec2 size, Vec2 offset = {}) : Collider(size, offset) {}
 
  private:
-  Shape ShapeUnder(const Transform& transform) const override;
+  ConvexShape ShapeUnder(const Transform& transform) const override;
 };
 
 // Fills its size, with the two shorter sides round.
@@ -52,7 +52,7 @@ class CapsuleCollider : public Collider {
   explicit CapsuleCollider(Vec2 size, Vec2 offset = {}) : Collider(size, offset) {}
 
  private:
-  Shape ShapeUnder(const Transform& transform) const override;
+  ConvexShape ShapeUnder(const Transform& transform) const override;
 };
 
 class CircleCollider final : public CapsuleCollider {
@@ -68,7 +68,7 @@ class PolygonCollider final : public Collider {
 
  private:
   Rect LocalBounds() const override { return BoundsOf(path); }
-  Shape ShapeUnder(const Transform& transform) const override;
+  ConvexShape ShapeUnder(const Transform& transform) const override;
 };
 
 // A component that also derives from this hears of the contacts of its node's colliders and, beside a Body, of all that

@@ -64,8 +64,8 @@ std::vector<Collider*> PhysicsWorld::CollidersOf(const Body& body) const {
   return own;
 }
 
-std::vector<Shape> PhysicsWorld::WallsNear(const Rect& area) const {
-  std::vector<Shape> walls;
+std::vector<ConvexShape> PhysicsWorld::WallsNear(const Rect& area) const {
+  std::vector<ConvexShape> walls;
   for (const Collider* collider : colliders) {
     if (collider->isTrigger || !collider->Bounds().Overlaps(area) || BodyOf(*collider)) continue;
     walls.push_back(collider->WorldShape());

@@ -24,7 +24,7 @@ class PhysicsWorld final : public Component {
 
   const std::vector<Collider*>& Colliders() const { return colliders; }
   std::vector<Collider*> CollidersOf(const Body& body) const;
-  std::vector<Shape> WallsNear(const Rect& area) const;
+  std::vector<ConvexShape> WallsNear(const Rect& area) const;
 
   void Awake() override;
 

@@ -23,7 +23,7 @@ struct Edge {
   }
 };
 
-std::vector<Edge> EdgesOf(const Shape& shape) {
+std::vector<Edge> EdgesOf(const ConvexShape& shape) {
   std::vector<Edge> edges;
   for (size_t i = 0; i < shape.points.size(); ++i) {
     edges.push_back({shape.points[i], shape.points[(i + 1) % shape.points.size()]});
@@ -109,17 +109,17 @@ Rect BoundsOf(std::span<const Vec2> points) {
   return bounds;
 }
 
-void Shape::Move(Vec2 offset) {
+void ConvexShape::Move(Vec2 offset) {
   for (Vec2& point : points) point += offset;
 }
 
-bool Shape::Contains(Vec2 point) const {
+bool ConvexShape::Contains(Vec2 point) const {
   const std::vector<Edge> edges = EdgesOf(*this);
   const auto isNear = [&](const Edge& edge) { return Distance(edge.NearestTo(point), point) <= radius; };
   return Encloses(edges, point) || std::any_of(edges.begin(), edges.end(), isNear);
 }
 
-std::optional<float> Shape::Raycast(Vec2 origin, Vec2 direction) const {
+std::optional<float> ConvexShape::Raycast(Vec2 origin, Vec2 direction) const {
   if (Contains(origin)) return 0.f;
   if (direction == Vec2{}) return {};
   float nearest = kFar;
@@ -131,7 +131,7 @@ std::optional<float> Shape::Raycast(Vec2 origin, Vec2 direction) const {
   return nearest < kFar ? std::optional(nearest) : std::nullopt;
 }
 
-Separation Shape::SeparationFrom(const Shape& other) const {
+Separation ConvexShape::SeparationFrom(const ConvexShape& other) const {
   if (points.empty() || other.points.empty()) return {.distance = kFar};
   const std::vector<Edge> first = EdgesOf(*this);
   const std::vector<Edge> second = EdgesOf(other);

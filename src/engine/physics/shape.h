@@ -18,7 +18,7 @@ struct Separation {
   Vec2 direction;      // The unit vector along which the first shape gets away from the second.
 };
 
-struct Shape {
+struct ConvexShape {
   Rect Bounds() const { return BoundsOf(points).Grown(radius); }
   void Move(Vec2 offset);
 
@@ -26,7 +26,7 @@ struct Shape {
   // How far the ray goes, along its unit direction, before it meets the shape; 0 from inside.
   std::optional<float> Raycast(Vec2 origin, Vec2 direction) const;
   // Whether two shapes overlap is exact. The depth of an overlap with a concave polygon is an overestimate.
-  Separation SeparationFrom(const Shape& other) const;
+  Separation SeparationFrom(const ConvexShape& other) const;
 
   std::vector<Vec2> points;
   float radius = 0;
