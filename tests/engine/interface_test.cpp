@@ -64,12 +64,15 @@ TEST_F(InterfaceTest, RowsGridsAndAnchorsPlaceTheirChildren) {
 
 TEST_F(InterfaceTest, ATapClicksTheTopmostButtonAndADragScrollsInstead) {
   Show(ui::Stack(ui::Scroll(ui::Column(Block("row", 600, 3000) | ui::OnClick(Note("row")))) | ui::Height(1000),
-                 Block("small", 40, 40) | ui::OnClick(Note("small"))));
+                 Block("over", 200, 200) | ui::OnClick(Note("over")),
+                 Block("small", 40, 40) | ui::At(0, 800) | ui::OnClick(Note("small"))));
   // Within one frame, and beside the small button but inside its widened area.
-  Send(Kind::TouchDown, {60, 0}, 0);
-  Send(Kind::TouchUp, {60, 0}, 2);
-  Send(Kind::TouchDown, {200, 0});
-  Send(Kind::TouchUp, {200, 0});
+  Send(Kind::TouchDown, {60, 800}, 0);
+  Send(Kind::TouchUp, {60, 800}, 2);
+  for (const int x : {0, 200}) {
+    Send(Kind::TouchDown, {x, 0});
+    Send(Kind::TouchUp, {x, 0});
+  }
   Send(Kind::TouchDown, {0, -700});  // the row is there, but clipped
   EXPECT_FALSE(world.GetInput().IsPointerOverUI());
   Send(Kind::TouchUp, {0, -700});
@@ -80,7 +83,7 @@ TEST_F(InterfaceTest, ATapClicksTheTopmostButtonAndADragScrollsInstead) {
   EXPECT_NEAR(scroll.Offset(), 300, 1);
   Send(Kind::TouchUp, {200, 300}, 10);
   EXPECT_GT(scroll.Offset(), 400) << "it was flung";
-  EXPECT_THAT(trace, ElementsAre("small", "row"));
+  EXPECT_THAT(trace, ElementsAre("small", "over", "row"));
 }
 
 TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {

@@ -52,7 +52,7 @@ void Workbench::Start() {
   ball->AddComponent<CircleCollider>(0.3f);
   ball->AddComponent<Body>();
   ball->AddComponent<ChildCollider>().InitData(EColliderType::CollisionEnter,
-                                               [this](const Collision&) { Report("hit the wall"); });
+                                               [this](Collider&) { Report("hit the wall"); });
 }
 
 void Workbench::Update() {

@@ -1,7 +1,6 @@
 #include "engine/core/scene_walk.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include "engine/core/world.h"
@@ -17,7 +16,7 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
         {.toScreen = worldToScreen,
          .clip = {{}, camera.ScreenSize()},
          .restScale = worldToScreen.xAxis.x,
-         .canvasOrder = std::numeric_limits<int>::min()},
+         .canvasOrder = kWorldOrder},
         wanted, nodes);
 
   const auto isBelow = [](const PlacedNode& a, const PlacedNode& b) {

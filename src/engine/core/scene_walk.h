@@ -27,6 +27,8 @@ struct PlacedNode {
 
 class SceneWalk {
  public:
+  static constexpr int kWorldOrder = INT32_MIN;
+
   enum class Wanted { Graphics, PointerTargets };
 
   static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes);

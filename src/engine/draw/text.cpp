@@ -16,6 +16,11 @@ TextLayout LayOut(const std::string& text, const TextStyle& style, float width, 
   return TextLayout::Of(text, {style.size, shrink, style.wraps ? std::optional(width) : std::nullopt, AlignOf(style)});
 }
 
+Rect Placed(Vec2 size, const Rect& room, const TextStyle& style) {
+  const Vec2 corner = room.min + (room.Size() - size) * Vec2{AlignOf(style), 0.5f};
+  return {corner, corner + size};
+}
+
 // A line's height includes air above and below its letters, which may stick out unnoticed.
 bool Fits(Vec2 size, Vec2 room, float fontSize) { return size.x <= room.x + 0.5f && size.y <= room.y + fontSize / 4; }
 
@@ -58,6 +63,11 @@ bool Text::IsClipped() const {
   return !text.empty() && !Fits(FitInto(room).fitted.size, room, style.size);
 }
 
+Rect Text::InkRect() const {
+  const Rect rect = GetNode().LocalRect();
+  return Placed(FitInto(rect.Size()).fitted.size, rect, style);
+}
+
 Vec2 Text::Measure(float maxWidth) const {
   if (!cache->measuredFor || (style.wraps && cache->measuredFor != maxWidth)) {
     cache->measuredFor = maxWidth;
@@ -79,7 +89,7 @@ const Text::Cache& Text::FitInto(Vec2 room) const {
 void Text::Draw(Painter& painter, const Rect& rect) const {
   if (text.empty() || color.a <= 0 || !painter.IsVisible(rect.Grown(style.size))) return;
   const TextLayout& layout = FitInto(rect.Size()).fitted;
-  const Vec2 topLeft{rect.min.x + (rect.Width() - layout.size.x) * AlignOf(style), rect.Centre().y + layout.size.y / 2};
+  const Vec2 topLeft = Placed(layout.size, rect, style).At({0, 1});
 
   const Color outlineColor = style.outlineColor * kWhite.WithAlpha(color.a);
   for (const auto& [glyph, pen, size, tagColor] : layout.glyphs) {

@@ -47,6 +47,8 @@ class Text : public Graphic {
 
   // Whether it sticks out of its rectangle even at its smallest.
   bool IsClipped() const;
+  // The part of its node's rectangle that the lines take.
+  Rect InkRect() const;
 
   void Draw(Painter& painter, const Rect& rect) const override;
   Vec2 Measure(float maxWidth) const override;
