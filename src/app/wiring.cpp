@@ -6,7 +6,10 @@
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
+#include "lobby/badges/notify_manager.h"
+#include "lobby/register_lobby.h"
 #include "startup/backend_manager.h"
+#include "startup/boot/register_boot.h"
 
 namespace zorvane {
 namespace {
@@ -19,9 +22,13 @@ void WireFoundation() {
   };
 }
 
-void WireStartup() {}
+void WireStartup() { RegisterBoot(); }
 
-void WireLobby() {}
+void WireLobby() {
+  RegisterLobby();
+  Links::Instance().startBadges = [] { NotifyManager::Instance().Init(); };
+  Links::Instance().reflashBadge = [](ENotifyType badge) { NotifyManager::Instance().ReflashData(badge); };
+}
 
 void WireHunt() {}
 

@@ -12,6 +12,8 @@ namespace zorvane {
 
 class Links : public Singleton<Links> {
  public:
+  // The boot creates the badge service, once the saves are in.
+  Action startBadges = [] {};
   // The badge service works out one red dot anew.
   std::function<void(ENotifyType badge)> reflashBadge = [](ENotifyType) {};
 

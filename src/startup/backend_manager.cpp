@@ -1,10 +1,10 @@
 #include "startup/backend_manager.h"
 
+#include "engine/core/service_task.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/services/online_services.h"
-#include "startup/service_task.h"
 
 namespace zorvane {
 namespace {

@@ -1,5 +1,6 @@
 #include "lobby/badges/notify_object.h"
 
+#include "foundation/theme/ornaments.h"
 #include "lobby/badges/notify_manager.h"
 
 namespace zorvane {
@@ -19,5 +20,7 @@ ui::View NotifyDot(ENotifyType type, ui::View dot) {
     return ui::Stack(std::move(dot) | FIELD(notify, objNotify) | ui::Hidden);
   });
 }
+
+ui::View BadgeDot(ENotifyType type, float size) { return NotifyDot(type, theme::RedDot(size)) | ui::Float | ui::Fill; }
 
 }  // namespace zorvane

@@ -20,4 +20,7 @@ class NotifyObject : public Component {
 // Wraps `dot` so that it shows while the badge is due: button | ui::With(NotifyDot(type, dot) | ui::Pin(...)).
 ui::View NotifyDot(ENotifyType type, ui::View dot);
 
+// The usual red dot for that badge, on the top right corner of the view that it is added to.
+ui::View BadgeDot(ENotifyType type, float size = 72);
+
 }  // namespace zorvane

@@ -1,0 +1,102 @@
+#include "lobby/lobby_buttons.h"
+
+#include "foundation/theme/theme.h"
+#include "lobby/badges/notify_object.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/lobby_slots.h"
+#include "strings/lobby_screens.h"
+
+namespace zorvane {
+namespace {
+
+using Type = PopupBoxType;
+using Badge = ENotifyType;
+using enum PopupCanvasType;
+using theme::kBlue, theme::kGreen, theme::kOrange, theme::kPink, theme::kPurple, theme::kTeal;
+
+constexpr float kRailTop = kLobbyTopBarHeight + 60;
+
+struct PopupButton {
+  const char* handler;
+  Type popup;
+  const char* icon;
+  StringId caption;
+  Color color;
+  Badge badge = Badge::None;
+  PopupCanvasType layer = Popup_Bottom;
+};
+
+// clang-format off
+constexpr PopupButton kAttendance =
+    {"OnClickEventAttendance", Type::PopupBoxEventAttendance, "Icon/spiral-calendar", Str::ButtonAttendance, kPink, Badge::Event_Attend};
+constexpr PopupButton kSeasonPass =
+    {"OnClickFOPass", Type::PopupBoxEventPass, "Icon/crown", Str::ButtonSeasonPass, kOrange, Badge::Event_SeasonPass};
+constexpr PopupButton kVoltPass =
+    {"OnClickCatchThePass", Type::PopupBoxEventCatchThePass, "Item/Volt", Str::ButtonVoltPass, kPurple};
+constexpr PopupButton kMail =
+    {"OnClickMail", Type::PopupBoxMail, "Icon/love-letter", Str::ButtonMail, kTeal, Badge::Mail};
+constexpr PopupButton kTieIn =
+    {"OnClickZimzamEvent", Type::PopupBoxPreviewEnter, "Icon/circus-tent", Str::ButtonTieIn, kOrange};
+
+constexpr PopupButton kEvents[] = {
+    {"OnClickNewYear", Type::PopupBoxEventNewYearMain, "Icon/red-paper-lantern", Str::ButtonNewYear, kOrange, Badge::NewYearEvent},
+    {"OnClickTimeGod", Type::PopupBoxEventTimeGod, "Icon/stopwatch", Str::ButtonStopClock, kBlue},
+    {"OnClickEventPreview", Type::PopupBoxEventPreview, "Icon/chequered-flag", Str::ButtonRace, kGreen, Badge::Event_WembelRunPreview},
+    {"OnClickQuizEvent", Type::PopupBoxEventQuiz, "Icon/graduation-cap", Str::ButtonQuiz, kPurple, Badge::None, Popup_Middle},
+    {"OnClickFindWembel", Type::PopupBoxEventFindWembel, "Mascot/Wembel", Str::ButtonFindWembel, kPink},
+    {"OnClickDailyMission", Type::PopupBoxEventZimzamDailyMission, "Icon/clipboard", Str::ButtonDailyMissions, kTeal, Badge::None, Popup_Middle},
+    {"OnClickZimzamHub", Type::PopupBoxEventZimzam, "Icon/party-popper", Str::ButtonTieInHub, kPurple},
+    {"OnClickPreviewMode", Type::PopupBoxPreviewEnter, "Icon/compass", Str::ButtonTryOut, kBlue},
+    {"OnClickEventOpen", Type::PopupBoxEventOpen, "Icon/megaphone", Str::ButtonOpening, kGreen},
+    {"OnClickGlorp", Type::PopupBoxEventGlorpcake, "Icon/shortcake", Str::ButtonGlorpcake, kPink},
+};
+// clang-format on
+
+ui::Command Opens(LobbyManager& lobby, const char* handler, Type popup, PopupCanvasType layer = Popup_Bottom) {
+  return {handler, &lobby, [popup, layer] { ShowPopup(popup, OnLayer(layer)); }};
+}
+
+ui::View ButtonView(LobbyManager& lobby, const PopupButton& row, float size = 170) {
+  ui::View button =
+      theme::MenuButton(row.icon, row.caption, Opens(lobby, row.handler, row.popup, row.layer), row.color, size);
+  if (row.badge != Badge::None) button->Add(BadgeDot(row.badge, 64));
+  return button;
+}
+
+// The last visible button is cut, to show that the strip scrolls.
+ui::View EventStrip(LobbyManager& lobby) {
+  constexpr float kButtonSize = 156;
+  const auto event = [&](int i) { return ButtonView(lobby, kEvents[i], kButtonSize); };
+  ui::View buttons = ui::Column(ui::Repeat(std::size(kEvents), event),
+                                ButtonView(lobby, kTieIn, kButtonSize) | FIELD(lobby, objZimzamEvent)) |
+                     ui::Gap(62) | ui::Padding(0, 24, 0, 56);
+  return ui::Column(ui::Label(Localize(Str::ButtonEvents), theme::kOutlined.Sized(48)),
+                    ui::Scroll(std::move(buttons)) | ui::Grow,
+                    theme::Symbol(theme::Sign::Down, 52) | ui::Plays(theme::Bob(5, 1.2f))) |
+         ui::Gap(6) | ui::Padding(0, 24, 0, 14) | ui::Size(212, 940) |
+         ui::Background({theme::kInk.WithAlpha(0.2f), 56});
+}
+
+}  // namespace
+
+ui::View DailyButtons(LobbyManager& lobby) {
+  return ui::Column(ButtonView(lobby, kAttendance), MissionButton(lobby) | FIELD(lobby, btTazzelMission),
+                    ButtonView(lobby, kSeasonPass), ButtonView(lobby, kVoltPass)) |
+         ui::Gap(80) | ui::Anchor(ui::kTopLeft) | ui::Margin(theme::kMargin, kRailTop, 0, 0);
+}
+
+ui::View EventButtons(LobbyManager& lobby) {
+  return ui::Column(theme::RoundButton("Ui/Symbol/Settings", Opens(lobby, "OnClickSetting", Type::PopupBoxSetting),
+                                       kBlue, 150),
+                    EventStrip(lobby)) |
+         ui::Gap(44) | ui::Anchor(ui::kTopRight) | ui::Margin(0, kRailTop - 20, 18, 0);
+}
+
+ui::View MailButton(LobbyManager& lobby) { return ButtonView(lobby, kMail, 200); }
+
+ui::View MissionButton(LobbyManager& lobby) {
+  return theme::MenuButton("Icon/bullseye", Str::ButtonMissions, ACTION(lobby, OnClickEventTazzelMission), kGreen) |
+         ui::With(BadgeDot(Badge::Event_TazzelMission, 64));
+}
+
+}  // namespace zorvane

@@ -1,0 +1,115 @@
+#include "lobby/lobby_top_bar.h"
+
+#include "foundation/data_manager.h"
+#include "foundation/json_manager.h"
+#include "foundation/sprite_manager.h"
+#include "foundation/tables/hunt_tables.h"
+#include "foundation/tables/lobby_tables.h"
+#include "foundation/theme/theme.h"
+#include "foundation/user_manager.h"
+#include "lobby/badges/notify_object.h"
+#include "lobby/lobby_manager.h"
+#include "lobby/lobby_slots.h"
+#include "strings/lobby_screens.h"
+
+namespace zorvane {
+namespace {
+
+const LevelData* CurrentLevel() { return FindRow(&LevelData::Level, User().userInfo.level); }
+
+std::string Grouped(int amount) { return Format("{0:#,##0}", amount); }
+
+ui::View PlayerCard(LobbyTopBar& bar, LobbyManager& lobby) {
+  constexpr float kPortrait = 180;
+  ui::View portrait =
+      ui::Stack(ui::Icon({}, kPortrait) | FIELD(bar, imgProfile), ui::Icon({}, kPortrait) | FIELD(bar, imgFrame),
+                BadgeDot(ENotifyType::Profile, 56), BadgeDot(ENotifyType::Frame, 56));
+  return ui::Stack(ui::Label("", theme::kOutlined.Sized(52).Left()) | ui::Width(220) | ui::At(96, 42) |
+                       FIELD(bar, txNickname),
+                   theme::Bar(theme::kPurple, 52) | ui::Width(220) | ui::At(96, -34) | FIELD(bar, imgExp),
+                   std::move(portrait) | ui::Anchor(ui::kLeft),
+                   theme::Starburst("", theme::kPurple, 100) | ui::At(-40, -50) | FIELD(bar, txLevel)) |
+         ui::Size(420, kPortrait) | theme::Clickable(ACTION(lobby, OnClickPlayerLevel));
+}
+
+ui::View HuntCounters(LobbyTopBar& bar, LobbyManager& lobby) {
+  ui::View chargeTime =
+      theme::Tag("") | ui::Pin(ui::kBottom, 0, -14) | FIELD(bar, imgChargeTime) | FIELD(bar, txEnergyChargeTime);
+  return ui::Row(theme::Pill("Item/Energy", "", ACTION(lobby, OnClickEnergy), 410) | FIELD(bar, txEnergyCount) |
+                     ui::With(std::move(chargeTime)),
+                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop)) | FIELD(bar, txPowerCount),
+                 theme::Pill("Item/Cash", "", ACTION(lobby, OnClickShop, EShopTab::Goods)) | FIELD(bar, txCashCount));
+}
+
+ui::View ArcadeCounters(LobbyTopBar& bar, LobbyManager& lobby) {
+  return ui::Row(theme::Pill("Item/Coin", "", ACTION(lobby, OnClickCoinShop), 410) | FIELD(bar, txCoinCountGamePack),
+                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop)) | FIELD(bar, txPowerCountGamePack),
+                 theme::Pill("Item/Coupon", "", ACTION(lobby, OnClickShop, EShopTab::Coupon)) | FIELD(bar, txCoupon));
+}
+
+}  // namespace
+
+void LobbyTopBar::InitData() {
+  DataManager& data = DataManager::Instance();
+  data.OnReflashRewardCount.Subscribe(this, [this] { ReflashGoods(); });
+  data.OnExpReflash.Subscribe(this, [this] { ReflashLevel(); });
+  User().OnDiaReflash.Subscribe(this, [this] { ReflashGoods(); });
+  User().OnProfileFrameChanged.Subscribe(this, [this] { ReflashProfile(); });
+  Every(1, [this] { UpdateEnergy(); });
+  ReflashGoods();
+  ReflashLevel();
+  ReflashProfile();
+}
+
+void LobbyTopBar::ShowArcadeCounters(bool arcade) {
+  huntCounters->SetActive(!arcade);
+  arcadeCounters->SetActive(arcade);
+}
+
+bool LobbyTopBar::IsLevelUpDue() {
+  const LevelData* level = CurrentLevel();
+  const int exp = User().userInfo.exp;
+  return level && exp != 0 && exp >= level->NeedExp;
+}
+
+void LobbyTopBar::ReflashGoods() {
+  const PUserInfo& info = User().userInfo;
+  txCoinCountGamePack->SetText(Grouped(info.miniGameCoin));
+  txCashCount->SetText(Grouped(info.diaCount));
+  txPowerCount->SetText(Grouped(info.miniGameOpen));
+  txPowerCountGamePack->SetText(Grouped(info.miniGameOpen));
+  txCoupon->SetNumber(info.gameCoupon);
+  UpdateEnergy();
+}
+
+void LobbyTopBar::UpdateEnergy() {
+  const PUserInfo& info = User().userInfo;
+  const int most = FirstRow<FO_ConstValue>().EnergyMaxCount;
+  txEnergyCount->SetText(Format("{0} / {1}", info.foEnergy, most));
+  imgChargeTime->SetActive(info.foEnergy < most);
+  // A charge can be overdue for up to a second before it is paid.
+  const TimeSpan remaining = std::max(info.dtLastGetEnergy() - User().nowTime(), TimeSpan());
+  txEnergyChargeTime->SetText(Format("{0}:{1:00}", remaining.Minutes(), remaining.Seconds()));
+}
+
+void LobbyTopBar::ReflashLevel() {
+  const LevelData* level = CurrentLevel();
+  txLevel->SetNumber(User().userInfo.level);
+  imgExp->SetProgress(User().userInfo.exp, level ? level->NeedExp : 0);
+}
+
+void LobbyTopBar::ReflashProfile() {
+  const PUserInfo& info = User().userInfo;
+  imgProfile->SetSprite(SpriteManager::GetSpriteProfile(info.equipProfileID));
+  imgFrame->SetSprite(SpriteManager::GetSpriteFrame(info.equipFrameID));
+  txNickname->SetText(info.nickname.empty() ? Localize(Str::LobbyNickname) : info.nickname);
+}
+
+ui::View LobbyTopBarView(LobbyTopBar& bar, LobbyManager& lobby) {
+  return ui::Row(PlayerCard(bar, lobby), ui::Spacer(), HuntCounters(bar, lobby) | ui::Gap(4) | FIELD(bar, huntCounters),
+                 ArcadeCounters(bar, lobby) | ui::Gap(4) | FIELD(bar, arcadeCounters)) |
+         ui::Padding(24, 0) | ui::FillX | ui::Height(kLobbyTopBarHeight) | ui::Anchor(ui::kTop) |
+         ui::Background({theme::kInk.WithAlpha(0.22f)}) | ui::Blocks;
+}
+
+}  // namespace zorvane
