@@ -81,7 +81,7 @@ void FOManager::CompleteCatchEpisode(int chapterID, Action afterChange) {
   if (catchEpisodeChange.IsRunning()) return;
   PopupBoxFOEpisodeDoneParam done;
   done.isCatchWembel = true;
-  done.actClose = [this] { EpiopenPopupCheckAndOn(); };
+  done.actClose = [this] { StartRoutine(IntroduceNextCatchEpisode()); };
   ShowPopup(PopupBoxType::PopupBoxFOEpisodeDone, done);
   catchEpisodeChange = After(kEpisodeChangeDelay, [chapterID, afterChange] {
     PFindChapterData* record = RequireRecord(chapterID);
@@ -89,6 +89,13 @@ void FOManager::CompleteCatchEpisode(int chapterID, Action afterChange) {
     ++record->iEpisode;
     afterChange();
   });
+}
+
+// A quick player is ready before the episode has changed.
+Routine FOManager::IntroduceNextCatchEpisode() {
+  const std::string scene = World::Current().SceneKey();
+  while (catchEpisodeChange.IsRunning()) co_await NextFrame();
+  if (World::Current().SceneKey() == scene) EpiopenPopupCheckAndOn();
 }
 
 void FOManager::_AddCatchWembelQuest(const Catch_QuestData& quest, bool isReflash) {

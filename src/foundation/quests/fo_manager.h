@@ -68,6 +68,7 @@ class FOManager : public Singleton<FOManager> {
   void CheckCatchQuest(const Catch_QuestData& quest, int episode);
   void _AddCatchWembelQuest(const Catch_QuestData& quest, bool isReflash);
   void CompleteCatchEpisode(int chapterID, Action afterChange);
+  Routine IntroduceNextCatchEpisode();
   void StartCatchEpisode(int episode);
   void AnnounceCatchNews(int news);
 

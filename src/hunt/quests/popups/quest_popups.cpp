@@ -1,0 +1,20 @@
+#include "hunt/quests/popups/quest_popups.h"
+
+#include "foundation/theme/theme.h"
+
+namespace zorvane {
+
+void RegisterQuestPopups() {
+  RegisterChapterPopups();
+  RegisterEpisodeIntro();
+  RegisterItemPopup();
+  RegisterPayoutPopups();
+  RegisterWaitPopup();
+}
+
+ui::View ExpIcon(float size) {
+  return ui::Stack(theme::Symbol(theme::Sign::Star, size, theme::kPurple),
+                   ui::Label("XP", theme::kOutlined.Sized(size * 0.32f)) | ui::At(0, -size * 0.04f));
+}
+
+}  // namespace zorvane
