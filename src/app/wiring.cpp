@@ -3,6 +3,9 @@
 #include "arcade/frame/pause_popup.h"
 #include "arcade/frame/result_popup.h"
 #include "arcade/frame/trophy_popup.h"
+#include "arcade/hall/arcade_hall.h"
+#include "arcade/rsp/rsp_manager.h"
+#include "arcade/waitlist/waitlist_manager.h"
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
@@ -38,6 +41,9 @@ void WireArcade() {
   RegisterPausePopup();
   RegisterTrophyPopup();
   RegisterResultPopups();
+  RegisterArcadeHall();
+  RegisterRspGame();
+  RegisterWaitlistGame();
 }
 
 void WireEvents() {}
