@@ -26,7 +26,7 @@ class AnimEndEvent;
 class ArcadeGame : public Component {
  public:
   // The room that the banner takes at the bottom of the screen, in canvas units.
-  static constexpr float kBannerRoom = 200;
+  static constexpr float kBannerRoom = 260;
 
   void Start() final;
   void OnClickPause();

@@ -30,9 +30,9 @@ ui::View Opponent(RSPManager& game) {
   const Clip gloat =
       Clip("Gloat").Y({{0, 0}, {0.2, 130, Ease::Out}, {0.4, 0, Ease::In}, {0.6, 130, Ease::Out}, {0.8, 0, Ease::In}});
   ui::View body = ui::Stack(ui::Repeat(kOpponents, frog)) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe(1.4f));
-  return ui::Stack(ui::Picture("Rsp/LilyPad", 900, 300) | ui::At(0, 20),
-                   ui::Stack(body) | ui::Origin(ui::kBottom) | ui::HasClip(flinch) | ui::HasClip(gloat) |
-                       FIELD(game, animOpponent)) |
+  return ui::Stack(ui::Picture("Rsp/LilyPad", 900, 300) | ui::At(0, 20), ui::Stack(body) | ui::Origin(ui::kBottom) |
+                                                                             ui::HasClip(flinch) | ui::HasClip(gloat) |
+                                                                             FIELD(game, animOpponent)) |
          ui::At(0, kOpponentFeetY) | ui::Plays(theme::Bob(6, 3));
 }
 
@@ -50,9 +50,11 @@ ui::View Hud(RSPManager& game) {
 
 ui::View Rings() {
   const auto ring = [](Sprite picture, StringId owner, Color color, float x) {
-    ui::View label = ui::Stack(ui::Label(Localize(owner), theme::kOutlined)) | ui::Size(380, 104) |
-                     ui::Background({.color = color, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk});
-    return ui::Picture(picture, 640, 660) | ui::At(x, kRingY - 10) | ui::With(std::move(label) | ui::Pin(ui::kBottom, 0, 30));
+    ui::View label =
+        ui::Stack(ui::Label(Localize(owner), theme::kOutlined)) | ui::Size(380, 104) |
+        ui::Background({.color = color, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk});
+    return ui::Picture(picture, 640, 660) | ui::At(x, kRingY - 10) |
+           ui::With(std::move(label) | ui::Pin(ui::kBottom, 0, 30));
   };
   return ui::Stack(ring("Rsp/FrogRing", Str::RspOpponentName, theme::kTeal, -kRingX),
                    ring("Rsp/PlayerRing", Str::ArcadeYou, theme::kOrange, kRingX),
@@ -62,7 +64,13 @@ ui::View Rings() {
 Clip ShakeAndReveal() {
   Clip clip("Shake");
   clip.On("fists")
-      .Y({{0, 0}, {0.5 * kBeat, 90}, {kBeat, -20}, {1.5 * kBeat, 90}, {2 * kBeat, -20}, {2.5 * kBeat, 110}, {kReveal, 0}})
+      .Y({{0, 0},
+          {0.5 * kBeat, 90},
+          {kBeat, -20},
+          {1.5 * kBeat, 90},
+          {2 * kBeat, -20},
+          {2.5 * kBeat, 110},
+          {kReveal, 0}})
       .Alpha({{0, 1}, {kReveal, 0, Ease::Step}});
   clip.On("dealt").Alpha({{0, 0}, {kReveal, 1, Ease::Step}});
   for (const char* hand : {"imgEnemyHand", "imgPlayerHand"}) {
@@ -92,10 +100,10 @@ ui::View Controls(RSPManager& game) {
   ui::View buttons = theme::ButtonRow(
       AnswerButtonView(ERSPResult::Win, 720) | ui::OnPress(ACTION(game, OnClickWin)) | FIELD(game, btWin),
       AnswerButtonView(ERSPResult::Lose, 720) | ui::OnPress(ACTION(game, OnClickLose)) | FIELD(game, btLose));
-  ui::View hint = ui::Row(ui::Label(Localize(Str::RspDrawHint), theme::kTagText.Sized(58)), BothKeysView(84)) | ui::Gap(24) |
-                  ui::Padding(50, 14) | ui::Background({theme::kInk.WithAlpha(0.85f), kRound});
-  return ui::Stack(std::move(gauge) | ui::At(0, -680), std::move(buttons) | ui::At(0, -920),
-                   std::move(hint) | ui::At(0, -1150) | FIELD(game, objDrawGuideGroup));
+  ui::View hint = ui::Row(ui::Label(Localize(Str::RspDrawHint), theme::kTagText.Sized(58)), BothKeysView(84)) |
+                  ui::Gap(24) | ui::Padding(50, 14) | ui::Background({theme::kInk.WithAlpha(0.85f), kRound});
+  return ui::Stack(std::move(gauge) | ui::At(0, -640), std::move(buttons) | ui::At(0, -870),
+                   std::move(hint) | ui::At(0, -1100) | FIELD(game, objDrawGuideGroup));
 }
 
 // --- What comes and goes over it ---
@@ -138,11 +146,13 @@ ui::View SecondChanceDisplay(RSPManager& game) {
 
 // It leaves the hands in view, so that the player sees the mistake.
 ui::View LossDisplay(RSPManager& game) {
-  ui::View words = ui::Column(ui::Label(Localize(Str::RspGameOver), theme::kOutlined.Sized(180)),
-                              ui::Label(Localize(Str::RspTimeUp), theme::kBigNumber.Sized(100)) | FIELD(game, txTimeout));
-  return ui::Stack(ui::Plate({theme::kAlert.WithAlpha(0.22f)}) | ui::Fill | ui::Plays(theme::FadeIn()),
-                   theme::Symbol(theme::Sign::Cross, 320, theme::kAlert) | ui::At(0, kRingY) | ui::Plays(theme::PopIn()),
-                   Band(std::move(words), theme::kRed) | ui::At(0, -860) | ui::Plays(theme::SlideIn(-1600, 0, 0.3f))) |
+  ui::View words =
+      ui::Column(ui::Label(Localize(Str::RspGameOver), theme::kOutlined.Sized(180)),
+                 ui::Label(Localize(Str::RspTimeUp), theme::kBigNumber.Sized(100)) | FIELD(game, txTimeout));
+  return ui::Stack(
+             ui::Plate({theme::kAlert.WithAlpha(0.22f)}) | ui::Fill | ui::Plays(theme::FadeIn()),
+             theme::Symbol(theme::Sign::Cross, 320, theme::kAlert) | ui::At(0, kRingY) | ui::Plays(theme::PopIn()),
+             Band(std::move(words), theme::kRed) | ui::At(0, -860) | ui::Plays(theme::SlideIn(-1600, 0, 0.3f))) |
          ui::Fill | ui::Hidden | FIELD(game, loseGroup);
 }
 
@@ -161,7 +171,7 @@ ui::View ReadyScreen(RSPManager& game) {
                       theme::Note(Str::RspGuideCombo, theme::kBody.Sized(60)),
                       ui::Row(theme::Note(Str::RspDrawHint, theme::kLabel.Sized(60)), BothKeysView(84)) | ui::Gap(24),
                       theme::Button(Str::Start, ACTION(game, OnClickStart), {.width = 700, .height = 220})) |
-         ui::Gap(48) | ui::Size(1540, 1340) | ui::Padding(70, 130, 70, 80) | ui::At(0, -550) |
+         ui::Gap(48) | ui::Size(1540, 1260) | ui::Padding(70, 130, 70, 80) | ui::At(0, -510) |
          ui::With(theme::Ribbon(Str::GameTreeFrogRsp, theme::kTeal) | ui::Pin(ui::kTop)) |
          ui::Plays(theme::SlideIn(0, -900)) | ui::Hidden | FIELD(game, StartGuideGroup);
 }

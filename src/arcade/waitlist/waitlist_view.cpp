@@ -16,7 +16,8 @@ constexpr ShapeStyle kDisplay{.color = theme::kInk, .radius = 56, .outline = 12,
 constexpr TextStyle kClockText = theme::kTagText.Sized(110);
 
 ui::View Queue(float width, float phase) {
-  return ui::Picture("Waitlist/Queue", width, width * 0.52f) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe(1.6f, phase));
+  return ui::Picture("Waitlist/Queue", width, width * 0.52f) | ui::Pivot(ui::kBottom) |
+         ui::Plays(theme::Breathe(1.6f, phase));
 }
 
 // --- The intro: Tazzel runs up to the diner and draws the last ticket ---
@@ -50,7 +51,8 @@ ui::View Intro(WaitlistManager& game) {
 ui::View WaitingTazzel(WaitlistManager& game) {
   const Clip motions[] = {theme::Sway(4), theme::Bob(14, 0.6f), theme::Shake(12).Loop()};
   const auto mood = [&](int i) {
-    return ui::Icon(kMoodPictures[i], 580) | ui::Pivot(ui::kBottom) | ui::Plays(motions[i]) | ITEM(game, waitlistTazzelImages, i);
+    return ui::Icon(kMoodPictures[i], 580) | ui::Pivot(ui::kBottom) | ui::Plays(motions[i]) |
+           ITEM(game, waitlistTazzelImages, i);
   };
   return ui::Stack(ui::Repeat(std::size(kMoodPictures), mood)) | ui::At(-520, 700);
 }
@@ -60,17 +62,20 @@ ui::View CallSign(ui::View number) {
          ui::Background(kDisplay);
 }
 
-ui::View CalledNumber(std::string text) { return ui::Label(std::move(text), theme::kLabel.Sized(220).Colored(theme::kGold)); }
+ui::View CalledNumber(std::string text) {
+  return ui::Label(std::move(text), theme::kLabel.Sized(220).Colored(theme::kGold));
+}
 
 ui::View Clock(ui::View time) {
-  return ui::Row(ui::Icon("Item/Clock", 120), std::move(time) | ui::Width(500)) | ui::Gap(24) | ui::Padding(36, 0, 20, 0) |
-         ui::Height(170) | ui::Background(kDisplay);
+  return ui::Row(ui::Icon("Item/Clock", 120), std::move(time) | ui::Width(500)) | ui::Gap(24) |
+         ui::Padding(36, 0, 20, 0) | ui::Height(170) | ui::Background(kDisplay);
 }
 
 // It lies over the door, so the player can study the board meanwhile.
 ui::View Countdown(WaitlistManager& game) {
-  return ui::Stack(theme::Rays(900), theme::Starburst("", theme::kRed, 560),
-                   ui::Label("", theme::kOutlined.Sized(330)) | ui::HasClip(theme::Bump(0.5f)) | FIELD(game, txStartCount)) |
+  return ui::Stack(
+             theme::Rays(900), theme::Starburst("", theme::kRed, 560),
+             ui::Label("", theme::kOutlined.Sized(330)) | ui::HasClip(theme::Bump(0.5f)) | FIELD(game, txStartCount)) |
          ui::At(kDoor) | ui::Hidden | FIELD(game, objStartCountGroup);
 }
 
@@ -78,11 +83,12 @@ ui::View Play(WaitlistManager& game) {
   const auto paper = [&](int i) { return ui::Make<WaitlistPaper>(WaitlistPaperView) | ITEM(game, waitlistPapers, i); };
   ui::View board = ui::Stack(ui::Picture("Waitlist/Board", 1560, 1580),
                              ui::Grid(kColumns, ui::Repeat(kWaitlistPaperCount, paper)) | ui::Gap(2) | ui::At(0, 12));
-  return ui::Stack(Queue(580, 0) | ui::At(510, 570), WaitingTazzel(game),
-                   CallSign(CalledNumber("") | ui::HasClip(theme::Bump()) | FIELD(game, txNextNumber)) | ui::At(kDoor),
-                   Clock(ui::Label("", kClockText.Left()) | FIELD(game, txPlayTime)) | ui::Anchor(ui::kTop) | ui::Margin(30),
-                   std::move(board) | ui::At(0, -410) | ui::Plays(theme::SlideIn(0, -1400)), Countdown(game),
-                   PauseButtonView(game) | FIELD(game, btPause)) |
+  return ui::Stack(
+             Queue(580, 0) | ui::At(510, 570), WaitingTazzel(game),
+             CallSign(CalledNumber("") | ui::HasClip(theme::Bump()) | FIELD(game, txNextNumber)) | ui::At(kDoor),
+             Clock(ui::Label("", kClockText.Left()) | FIELD(game, txPlayTime)) | ui::Anchor(ui::kTop) | ui::Margin(30),
+             std::move(board) | ui::At(0, -390) | ui::Plays(theme::SlideIn(0, -1400)), Countdown(game),
+             PauseButtonView(game) | FIELD(game, btPause)) |
          ui::Fill | ui::Hidden | FIELD(game, objPlay);
 }
 
@@ -92,9 +98,10 @@ ui::View GameOver(WaitlistManager& game) {
                              ui::Icon("Icon/shortcake", 240) | ui::At(400, -120));
   return theme::Sheet({.title = Str::WaitlistFinish, .width = 1300, .confetti = true}, feast,
                       Clock(ui::Label("", kClockText) | FIELD(game, txGameOverTime)),
-                      ui::Label("", theme::kBigNumber) | ui::Plays(theme::PopIn().Delayed(0.3f)) | FIELD(game, txGameOverScore)) |
-         ui::Order(2) | ui::Plays(Clip("GameOver").Event(kGameOverSeconds, "OnAnimEnd")) | ui::Has<AnimEndEvent> | ui::Hidden |
-         FIELD(game, GameOverGroup);
+                      ui::Label("", theme::kBigNumber) | ui::Plays(theme::PopIn().Delayed(0.3f)) |
+                          FIELD(game, txGameOverScore)) |
+         ui::Order(2) | ui::Plays(Clip("GameOver").Event(kGameOverSeconds, "OnAnimEnd")) | ui::Has<AnimEndEvent> |
+         ui::Hidden | FIELD(game, GameOverGroup);
 }
 
 ui::View WaitlistView(WaitlistManager& game) {
@@ -108,7 +115,8 @@ ui::View OrderPicture() {
   const auto ticket = [&](int i) { return TicketView(kNumbers[i], 250); };
   return ui::Stack(CallSign(CalledNumber("1")) | ui::Scale(0.8f) | ui::At(-410, 190),
                    ui::Icon("Mascot/Tazzel", 330) | ui::At(-410, -210),
-                   ui::Grid(3, ui::Repeat(std::size(kNumbers), ticket)) | ui::Gap(8) | ui::At(170, 0), TappingHand() | ui::At(210, -50));
+                   ui::Grid(3, ui::Repeat(std::size(kNumbers), ticket)) | ui::Gap(8) | ui::At(170, 0),
+                   TappingHand() | ui::At(210, -50));
 }
 
 ui::View RefillPicture() {
@@ -119,7 +127,11 @@ ui::View RefillPicture() {
 
 ui::View HurryPicture() {
   constexpr const char* kTimes[] = {"00:00", "00:30", "01:00"};
-  const auto mood = [&](int i) { return ui::Column(ui::Icon(kMoodPictures[i], 390), theme::Tag(kTimes[i], theme::kInk, "Item/Clock") | ui::Scale(1.3f)) | ui::Gap(40); };
+  const auto mood = [&](int i) {
+    return ui::Column(ui::Icon(kMoodPictures[i], 390),
+                      theme::Tag(kTimes[i], theme::kInk, "Item/Clock") | ui::Scale(1.3f)) |
+           ui::Gap(40);
+  };
   return ui::Row(ui::Repeat(std::size(kMoodPictures), mood));
 }
 
@@ -133,7 +145,8 @@ ui::Views GuidePages() {
 }  // namespace
 
 void RegisterWaitlistGame() {
-  RegisterScene(ESceneType::Waitlist, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<WaitlistManager>(WaitlistView))); });
+  RegisterScene(ESceneType::Waitlist,
+                [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<WaitlistManager>(WaitlistView))); });
   RegisterFirstGuide(EGamePackType::Waitlist, GuidePages);
 }
 
