@@ -44,4 +44,8 @@ void BackendManager::LogAnalyticsEvent(std::string_view name) {
   LogInfo("Analytics event: {0}", name);
 }
 
+void BackendManager::LogAnalyticsEventAdPaid(double ecpm, const std::string& adUnitName, const std::string& adFormat) {
+  GetBackend().LogEvent("ad_impression", Json::Object({{"ad_platform", kAdPlatform}, {"ad_unit_name", adUnitName}, {"ad_format", adFormat}, {"value", ecpm / 1000}, {"currency", "USD"}}));
+}
+
 }  // namespace zorvane

@@ -9,6 +9,8 @@
 
 namespace zorvane {
 
+inline constexpr const char* kAdPlatform = "House";
+
 class BackendManager : public Singleton<BackendManager> {
  public:
   // True once the backend has reported that this device can use it.
@@ -21,6 +23,7 @@ class BackendManager : public Singleton<BackendManager> {
   // Neither waits for anything nor reports a failure.
   void LogAnalyticsEvent(EAnalyticsLogEvent event);
   void LogAnalyticsEvent(std::string_view name);
+  void LogAnalyticsEventAdPaid(double ecpm, const std::string& adUnitName, const std::string& adFormat);
 };
 
 }  // namespace zorvane

@@ -1,0 +1,21 @@
+// The stand-in for an ad service: panels that advertise the game's own corners. They need no network and earn nothing.
+#pragma once
+
+#include "foundation/singleton.h"
+#include "platform/services/ad_service.h"
+
+namespace zorvane {
+
+class HouseAds : public Singleton<HouseAds>, public AdService {
+ public:
+  void Initialize(const AdServiceConfig& config, std::function<void(const std::string& consent)> onReady) override;
+  std::unique_ptr<Ad> CreateAd(AdRequest request) override;
+
+  // The campaigns take turns.
+  int NextCampaign() { return impressions++; }
+
+ private:
+  int impressions = 0;
+};
+
+}  // namespace zorvane
