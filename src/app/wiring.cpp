@@ -11,6 +11,7 @@
 #include "foundation/popup/reward_popups.h"
 #include "lobby/badges/notify_manager.h"
 #include "lobby/register_lobby.h"
+#include "lobby/shop/shop_popups.h"
 #include "startup/backend_manager.h"
 #include "startup/boot/register_boot.h"
 
@@ -29,6 +30,7 @@ void WireStartup() { RegisterBoot(); }
 
 void WireLobby() {
   RegisterLobby();
+  RegisterShop();
   Links::Instance().startBadges = [] { NotifyManager::Instance().Init(); };
   Links::Instance().reflashBadge = [](ENotifyType badge) { NotifyManager::Instance().ReflashData(badge); };
 }

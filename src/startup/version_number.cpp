@@ -5,10 +5,15 @@
 
 namespace zorvane {
 
-int VersionNumber(std::string version) {
+std::optional<int> ParseVersion(std::string_view version) {
+  std::string digits(version);
+  std::erase(digits, '.');
+  return ListExtras::ParseInt(digits);
+}
+
+int VersionNumber(std::string_view version) {
   constexpr int kFirstVersion = 10000;
-  std::erase(version, '.');
-  return ListExtras::ParseInt(version).value_or(kFirstVersion);
+  return ParseVersion(version).value_or(kFirstVersion);
 }
 
 int AppVersionNumber() { return VersionNumber(Device::Current().GetSettings().appVersion); }

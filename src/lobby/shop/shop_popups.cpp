@@ -3,8 +3,8 @@
 #include "foundation/data_manager.h"
 #include "foundation/user_manager.h"
 #include "lobby/shop/shop_rules.h"
-#include "platform/device.h"
 #include "startup/purchase_manager.h"
+#include "startup/version_number.h"
 #include "strings/shop.h"
 
 namespace zorvane {
@@ -34,7 +34,7 @@ bool IsCountedOn(EShopTab page, EItemClass itemClass) {
 
 void IShopPopup::OnDataSet() {
   PurchaseManager::Instance().OnShopBuyDone.Subscribe(this, [this](int uid) { ShowOfferChainedTo(uid); });
-  const int iClientVersion = ClientVersionNumber(Device::Current().GetSettings().appVersion);
+  const int iClientVersion = AppVersionNumber();
   for (const Ref<UIShopContent>& cell : uIShopContents) {
     const ShopData* offer = FindOfferOnSale(cell->shopUID, iClientVersion);
     cell->SetActive(offer != nullptr);
@@ -65,7 +65,8 @@ void PopupBoxShop::Start() {
 
   const DateTime now = User().nowTime();
   const TimeSpan untilReset = now.Date().AddDays(1) - now;
-  const std::string resetText = Localize(Str::ShopResetsIn, static_cast<int>(untilReset.TotalHours()), untilReset.Minutes());
+  const std::string resetText =
+      Localize(Str::ShopResetsIn, static_cast<int>(untilReset.TotalHours()), untilReset.Minutes());
   txRemainReflash->SetText(resetText);
   txRemainReflashCoupon->SetText(resetText);
 
@@ -80,7 +81,8 @@ void PopupBoxShop::OnClickTabButton(EShopTab tab) {
     uiPopupShopTabs[i].objScrollView->SetActive(isOpen);
     if (isOpen) tabBar->Select(i);
   }
-  for (const Ref<UITopGroupGetReward>& counter : uITopGroupGetRewards) counter->SetActive(IsCountedOn(page, counter->eItemClass));
+  for (const Ref<UITopGroupGetReward>& counter : uITopGroupGetRewards)
+    counter->SetActive(IsCountedOn(page, counter->eItemClass));
 }
 
 void SmallShop::Start() {
@@ -94,6 +96,8 @@ void SmallShop::ReflashAmounts() {
   ReflashCounters();
 }
 
-void SmallShop::OnClickNubbMoney() { ShowPopup(PopupBoxType::PopupBoxShopNubbMoney, OnLayer(PopupCanvasType::Popup_Top)); }
+void SmallShop::OnClickNubbMoney() {
+  ShowPopup(PopupBoxType::PopupBoxShopNubbMoney, OnLayer(PopupCanvasType::Popup_Top));
+}
 
 }  // namespace zorvane

@@ -5,18 +5,11 @@
 #include "startup/backend_manager.h"
 #include "startup/purchase_manager.h"
 #include "startup/shop_ledger.h"
+#include "startup/version_number.h"
 #include "strings/shop.h"
 
 namespace zorvane {
 namespace {
-
-constexpr int kFirstClientVersion = 10000;
-
-std::optional<int> ParseVersion(std::string_view version) {
-  std::string digits(version);
-  std::erase(digits, '.');
-  return ListExtras::ParseInt(digits);
-}
 
 void ReportBuy(int uid) {
   using enum EAnalyticsLogEvent;
@@ -32,8 +25,6 @@ void ReportBuy(int uid) {
 }
 
 }  // namespace
-
-int ClientVersionNumber(std::string_view version) { return ParseVersion(version).value_or(kFirstClientVersion); }
 
 bool IsVersionCheck(std::string_view shopVersion, int iClientVersion) {
   const std::optional<int> needed = ParseVersion(shopVersion);
@@ -55,7 +46,9 @@ std::string RemainingTimeText(TimeSpan left) {
 
 void CompleteBuy(const ShopData& offer) {
   GrantOffer(offer.UID);
-  for (const ESaveData block : {ESaveData::UserInfo, ESaveData::FindObjectInfo, ESaveData::PassData, ESaveData::ShopInfos}) Save(block);
+  for (const ESaveData block :
+       {ESaveData::UserInfo, ESaveData::FindObjectInfo, ESaveData::PassData, ESaveData::ShopInfos})
+    Save(block);
   ReportBuy(offer.UID);
   PurchaseManager::Instance().OnShopBuyDone.Fire(offer.UID);
 }

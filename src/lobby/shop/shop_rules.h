@@ -20,8 +20,6 @@ inline constexpr int kVoltAdOffer = 36;
 inline constexpr int kFirstProfileOffer = 93;
 inline constexpr int kLastProfileOffer = 98;
 
-// The version's digits as one number; 10000 for a text that is none.
-int ClientVersionNumber(std::string_view version);
 // False also when `shopVersion` is no version.
 bool IsVersionCheck(std::string_view shopVersion, int iClientVersion);
 // The first row of that id that is in use and not too new for this version of the game, or null.

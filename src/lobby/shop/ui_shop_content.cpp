@@ -1,6 +1,7 @@
 #include "lobby/shop/ui_shop_content.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/list_extras.h"
 #include "foundation/popup/params/shop_params.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/sprite_manager.h"
@@ -29,7 +30,8 @@ void SetShown(Ref<Node> node, bool shown) {
 // It needs no cell: the reward is owed even if the shop has closed behind the ad.
 void OnAdBuyDone(const ShopData& offer) {
   CompleteBuy(offer);
-  for (const ShopGoodsData& goods : GoodsOf(offer.UID)) AudioManager::Instance().OnSFXGetSound(goods.RewardType1, goods.RewardType2);
+  for (const ShopGoodsData& goods : GoodsOf(offer.UID))
+    AudioManager::Instance().OnSFXGetSound(goods.RewardType1, goods.RewardType2);
   NotifyManager::Instance().ReflashData(ENotifyType::Shop);
 }
 
@@ -97,13 +99,16 @@ void UIShopContent::ShowAdFreeTime() {
   if (isRunning) SetTextOf(txRemainingTime, RemainingTimeText(end - User().nowTime()));
 }
 
-bool UIShopContent::IsAdsShopItem() const { return FindBy(shopGoodsDataJsons, &ShopGoodsData::RewardType1, EItemClass::AdsRemove); }
+bool UIShopContent::IsAdsShopItem() const {
+  return FindBy(shopGoodsDataJsons, &ShopGoodsData::RewardType1, EItemClass::AdsRemove);
+}
 
 void UIShopContent::OnClickBuy() {
   if (!shopDataJson) return;
   const ShopData& offer = *shopDataJson;
   if (IsAdsShopItem()) {
-    ShowPopup(PopupBoxType::PopupBoxShopBuyCheckNoAds, OnLayer(PopupCanvasType::Popup_Middle, PopupBoxShopBuyCheckNoAdsParam{.shopDataJson = offer}));
+    ShowPopup(PopupBoxType::PopupBoxShopBuyCheckNoAds,
+              OnLayer(PopupCanvasType::Popup_Middle, PopupBoxShopBuyCheckNoAdsParam{.shopDataJson = offer}));
   } else if (offer.CostType != ECostType::Ads) {
     const PopupBoxShopBuyCheckParam question{.shopDataJson = offer, .isBuyAvailability = isBuyAvailability};
     ShowPopup(PopupBoxType::PopupBoxShopBuyCheck, OnLayer(PopupCanvasType::Popup_Top, question));
