@@ -1,5 +1,6 @@
 #include "lobby/lobby_buttons.h"
 
+#include "engine/ui/scroll_view.h"
 #include "foundation/theme/theme.h"
 #include "lobby/badges/notify_object.h"
 #include "lobby/lobby_manager.h"
@@ -15,6 +16,8 @@ using enum PopupCanvasType;
 using theme::kBlue, theme::kGreen, theme::kOrange, theme::kPink, theme::kPurple, theme::kTeal;
 
 constexpr float kRailTop = kLobbyTopBarHeight + 60;
+constexpr float kEventSize = 156;
+constexpr float kEventGap = 62;
 
 struct PopupButton {
   const char* handler;
@@ -63,18 +66,26 @@ ui::View ButtonView(LobbyManager& lobby, const PopupButton& row, float size = 17
   return button;
 }
 
+// Turns the strip on by three buttons, and from its end back to the top.
+ui::View MoreButton(ScrollView& strip) {
+  const auto turn = [&strip] {
+    const bool atEnd = strip.Offset() >= strip.MaxOffset() - 1;
+    strip.GlideTo(atEnd ? 0 : std::min(strip.Offset() + 3 * (kEventSize + kEventGap), strip.MaxOffset()));
+  };
+  return ui::Stack(theme::Symbol(theme::Sign::Down, 64) | ui::Plays(theme::Bob(5, 1.2f))) | ui::FillX |
+         theme::Clickable({"OnClickMoreEvents", &strip, turn});
+}
+
 // The last visible button is cut, to show that the strip scrolls.
 ui::View EventStrip(LobbyManager& lobby) {
-  constexpr float kButtonSize = 156;
-  const auto event = [&](int i) { return ButtonView(lobby, kEvents[i], kButtonSize); };
+  const auto event = [&](int i) { return ButtonView(lobby, kEvents[i], kEventSize); };
   ui::View buttons = ui::Column(ui::Repeat(std::size(kEvents), event),
-                                ButtonView(lobby, kTieIn, kButtonSize) | FIELD(lobby, objZimzamEvent)) |
-                     ui::Gap(62) | ui::Padding(0, 24, 0, 56);
-  return ui::Column(ui::Label(Localize(Str::ButtonEvents), theme::kOutlined.Sized(48)),
-                    ui::Scroll(std::move(buttons)) | ui::Grow,
-                    theme::Symbol(theme::Sign::Down, 52) | ui::Plays(theme::Bob(5, 1.2f))) |
-         ui::Gap(6) | ui::Padding(0, 24, 0, 14) | ui::Size(212, 940) |
-         ui::Background({theme::kInk.WithAlpha(0.2f), 56});
+                                ButtonView(lobby, kTieIn, kEventSize) | FIELD(lobby, objZimzamEvent)) |
+                     ui::Gap(kEventGap) | ui::Padding(0, 24, 0, 56);
+  ui::View strip = ui::Scroll(std::move(buttons)) | ui::Grow;
+  ui::View more = MoreButton(*strip->Get<ScrollView>());
+  return ui::Column(ui::Label(Localize(Str::ButtonEvents), theme::kOutlined.Sized(48)), strip, more) | ui::Gap(6) |
+         ui::Padding(0, 24, 0, 14) | ui::Size(212, 940) | ui::Background({theme::kInk.WithAlpha(0.2f), 56});
 }
 
 }  // namespace

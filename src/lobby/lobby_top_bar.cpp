@@ -19,6 +19,12 @@ const LevelData* CurrentLevel() { return FindRow(&LevelData::Level, User().userI
 
 std::string Grouped(int amount) { return Format("{0:#,##0}", amount); }
 
+ui::View LevelBadge() {
+  ui::View badge = theme::Starburst("", theme::kPurple, 104);
+  badge->GetInChildren<Text>()->SetStyle(theme::kOutlined.Sized(54));
+  return badge;
+}
+
 ui::View PlayerCard(LobbyTopBar& bar, LobbyManager& lobby) {
   constexpr float kPortrait = 180;
   ui::View portrait =
@@ -27,23 +33,22 @@ ui::View PlayerCard(LobbyTopBar& bar, LobbyManager& lobby) {
   return ui::Stack(ui::Label("", theme::kOutlined.Sized(52).Left()) | ui::Width(220) | ui::At(96, 42) |
                        FIELD(bar, txNickname),
                    theme::Bar(theme::kPurple, 52) | ui::Width(220) | ui::At(96, -34) | FIELD(bar, imgExp),
-                   std::move(portrait) | ui::Anchor(ui::kLeft),
-                   theme::Starburst("", theme::kPurple, 100) | ui::At(-40, -50) | FIELD(bar, txLevel)) |
+                   std::move(portrait) | ui::Anchor(ui::kLeft), LevelBadge() | ui::At(-40, -50) | FIELD(bar, txLevel)) |
          ui::Size(420, kPortrait) | theme::Clickable(ACTION(lobby, OnClickPlayerLevel));
 }
 
 ui::View HuntCounters(LobbyTopBar& bar, LobbyManager& lobby) {
   ui::View chargeTime =
       theme::Tag("") | ui::Pin(ui::kBottom, 0, -14) | FIELD(bar, imgChargeTime) | FIELD(bar, txEnergyChargeTime);
-  return ui::Row(theme::Pill("Item/Energy", "", ACTION(lobby, OnClickEnergy), 410) | FIELD(bar, txEnergyCount) |
+  return ui::Row(theme::Pill("Item/Energy", "", ACTION(lobby, OnClickEnergy), 390) | FIELD(bar, txEnergyCount) |
                      ui::With(std::move(chargeTime)),
-                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop)) | FIELD(bar, txPowerCount),
+                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop), 380) | FIELD(bar, txPowerCount),
                  theme::Pill("Item/Cash", "", ACTION(lobby, OnClickShop, EShopTab::Goods)) | FIELD(bar, txCashCount));
 }
 
 ui::View ArcadeCounters(LobbyTopBar& bar, LobbyManager& lobby) {
-  return ui::Row(theme::Pill("Item/Coin", "", ACTION(lobby, OnClickCoinShop), 410) | FIELD(bar, txCoinCountGamePack),
-                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop)) | FIELD(bar, txPowerCountGamePack),
+  return ui::Row(theme::Pill("Item/Coin", "", ACTION(lobby, OnClickCoinShop), 390) | FIELD(bar, txCoinCountGamePack),
+                 theme::Pill("Item/Volt", "", ACTION(lobby, OnClickBoltShop), 380) | FIELD(bar, txPowerCountGamePack),
                  theme::Pill("Item/Coupon", "", ACTION(lobby, OnClickShop, EShopTab::Coupon)) | FIELD(bar, txCoupon));
 }
 

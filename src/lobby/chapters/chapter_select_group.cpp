@@ -111,7 +111,7 @@ ui::View ChapterListView(const ui::Command& close) {
   return ui::Make<ChapterList>([&](ChapterList& list) {
     ui::View cards = ui::Grid(kColumns, ui::Repeat(count, card)) | ui::Gap(theme::kGap) | ui::Padding(0, 12);
     return theme::Sheet(
-        {.title = Str::ChapterListTitle, .close = close, .ribbon = theme::kBlue, .width = 1460, .height = 2360},
+        {.title = Str::ChapterListTitle, .close = close, .ribbon = theme::kBlue, .width = 1460, .height = 2520},
         ui::Scroll(std::move(cards)) | ui::Grow | FIELD(list, scroll));
   });
 }

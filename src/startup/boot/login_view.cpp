@@ -25,9 +25,13 @@ ui::View Status(LoginManager& login) {
            ui::Size(56) | ui::Plays(theme::Bob(14, 0.8f, -0.15f * i));
   };
   return ui::Column(ui::Row(ui::Repeat(kDots, dot)) | ui::Gap(32) | FIELD(login, objWorking),
-                    ui::Label("", theme::kOutlined.Sized(56)) | FIELD(login, txResourcePatch),
-                    ui::Label("", theme::kBody.Sized(38)) | ui::Width(1300) | FIELD(login, objTaiwanLegal)) |
-         ui::Gap(12) | ui::Anchor(ui::kBottom) | ui::Margin(0, 80);
+                    ui::Label("", theme::kOutlined.Sized(56)) | FIELD(login, txResourcePatch)) |
+         ui::Gap(12) | ui::At(0, 280);
+}
+
+ui::View LegalNotice(LoginManager& login) {
+  return ui::Label("", theme::kBody.Sized(42)) | ui::Width(1340) | ui::Anchor(ui::kBottom) | ui::Margin(0, 90) |
+         FIELD(login, objTaiwanLegal);
 }
 
 ui::View BuildInfo() {
@@ -62,7 +66,7 @@ ui::View LoginView(LoginManager& login) {
              Cloud(300, {-600, 240}, 0.7f), ui::Picture("Boot/Town", 1620, 1500) | ui::Anchor(ui::kBottom),
              ui::Picture("Boot/Cast", 1400, 486) | ui::Origin(ui::kBottom) | ui::At(0, -1190) |
                  ui::Plays(theme::Breathe()),
-             Title(login), Status(login), BuildInfo(),
+             Title(login), Status(login), LegalNotice(login), BuildInfo(),
              PanelView(login, login.PopupResource, "Mascot/Lulo_Happy", "Icon/package",
                        ACTION(login, OnClickDownload)) |
                  ui::Name("PopupResource"),
