@@ -9,6 +9,7 @@
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
+#include "hunt/hunt_scenes.h"
 #include "lobby/badges/notify_manager.h"
 #include "lobby/register_lobby.h"
 #include "lobby/shop/shop_popups.h"
@@ -35,7 +36,7 @@ void WireLobby() {
   Links::Instance().reflashBadge = [](ENotifyType badge) { NotifyManager::Instance().ReflashData(badge); };
 }
 
-void WireHunt() {}
+void WireHunt() { RegisterHuntScenes(); }
 
 void WireSideGames() {}
 

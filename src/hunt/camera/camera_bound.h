@@ -1,0 +1,28 @@
+// Keeps the view inside the bound that the map gives. The bound's bottom edge is lowered by all that the interface
+// hides there, the banner included, so that the map's lower edge can be brought up into sight.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace zorvane {
+
+class FindPictureCameraBoundReflash : public Component {
+ public:
+  Ref<Node> uiImage;  // the interface along the bottom of the screen
+
+  // Call it after changing the camera's size. A change of the interface is noticed without.
+  void AdjustCameraBounds();
+
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  float HiddenWorldHeight() const;
+
+  std::vector<Vec2> originalColliderPoints;
+  float loweredBy = 0;
+};
+
+}  // namespace zorvane

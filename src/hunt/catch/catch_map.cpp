@@ -1,0 +1,83 @@
+#include "hunt/catch/catch_map.h"
+
+#include "foundation/popup/params/quest_params.h"
+#include "foundation/popup/popup_box.h"
+#include "foundation/quests/fo_manager.h"
+#include "foundation/save/save_manager.h"
+#include "foundation/tables/catch_tables.h"
+#include "foundation/user_manager.h"
+#include "hunt/catch/find_object_catch.h"
+#include "hunt/object_ids.h"
+#include "platform/log.h"
+
+namespace zorvane {
+namespace {
+
+constexpr double kRecipePopupDelay = 1.5;
+
+void CheckQuests() { FOManager::Instance().OnCatchWembelQuestCheck(User().userInfo.currentChapter); }
+
+void ShowRecipe(int recipeID) {
+  PopupBoxFindCollectionParam param;
+  param.recipeID = recipeID;
+  param.actClose = [] {
+    CheckQuests();
+    FOManager::Instance().OnCatchWembelQuestGet.Fire(-1);
+  };
+  ShowPopup(PopupBoxType::PopupBoxFindCollection, param);
+}
+
+}  // namespace
+
+Finds& CatchMap::Records() const { return User().catchWembel.findObjects; }
+
+Findable& CatchMap::AddFindable(Node& node, const MapPlacement& placement) {
+  FindObjectCatch& object = node.AddComponent<FindObjectCatch>();
+  object.bonusStage = placement.bonusStage;
+  return object;
+}
+
+void CatchMap::Start() {
+  HuntMap::Start();
+  User().OnFOCameraChanged.Fire(cameraRange);
+  if (User().isCatchWembelBonusStage) {
+    for (const Ref<Findable>& object : findObjects) object->Show();
+  } else {
+    TrackQuests();
+  }
+}
+
+std::vector<HuntMap::TrackedQuest> CatchMap::QuestsToTrack() const {
+  std::vector<TrackedQuest> quests;
+  for (const int id : OpenCatchQuests(User().userInfo.currentChapter)) {
+    // A bonus stage that was left halfway leaves its quest behind.
+    if (id <= kLastStoryQuest) quests.push_back({id, NeedsOf<Catch_QuestObject>(id)});
+  }
+  return quests;
+}
+
+bool CatchMap::IsPiece(int objectID) const { return !IsPlainCatchObject(objectID); }
+
+void CatchMap::OnQuestComplete(int questID) {
+  PCatchWembel& state = User().catchWembel;
+  std::erase_if(myQuestDatas, [=](const TrackedQuest& quest) { return quest.questID == questID; });
+  const Catch_QuestData* quest = FindRow(&Catch_QuestData::QuestID, questID);
+  if (!quest) return LogError("퀘스트 Json을 찾을 수 없습니다.");
+  if (std::erase_if(state.getQuests, [=](const auto& held) { return held.questID == questID; }) == 0) {
+    return LogError("유저 데이터에 퀘스트 정보가 없습니다.");
+  }
+  state.clearQuestIds.push_back(questID);
+  Save(ESaveData::CatchWembel);
+  Save(ESaveData::UserInfo);
+
+  if (quest->RecipeID > 0) {
+    // The quest service owns the wait, so the story goes on for a player who leaves during it.
+    FOManager::Instance().After(kRecipePopupDelay, [recipeID = quest->RecipeID] { ShowRecipe(recipeID); });
+  } else {
+    FOManager::Instance().OnReflashMap.Fire();
+    CheckQuests();
+  }
+  LogInfo("캐치더웸벨 퀘스트ID {0} 클리어", questID);
+}
+
+}  // namespace zorvane

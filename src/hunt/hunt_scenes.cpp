@@ -1,0 +1,19 @@
+#include "hunt/hunt_scenes.h"
+
+#include "foundation/scenes.h"
+#include "hunt/catch/find_picture_catch_manager.h"
+#include "hunt/popups/find_popups.h"
+#include "hunt/popups/guide_find_picture.h"
+#include "hunt/scene/find_picture_manager.h"
+
+namespace zorvane {
+
+void RegisterHuntScenes() {
+  RegisterScene(ESceneType::FindPicture, [](Node& root) { root.Add(ui::Make<FindPictureManager>(FindPictureView)); });
+  RegisterScene(ESceneType::FindPictureCatch,
+                [](Node& root) { root.Add(ui::Make<FindPictureCatchManager>(FindPictureCatchView)); });
+  RegisterPopup<PopupBoxGuideFindPicture>(PopupBoxType::PopupBoxGuideFindPicture, GuideFindPictureView);
+  RegisterFindPopups();
+}
+
+}  // namespace zorvane
