@@ -1,5 +1,6 @@
 #include "arcade/frame/arcade_column.h"
 #include "arcade/frame/result_popup.h"
+#include "arcade/frame/counter_shelf.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/reward_widgets.h"
 #include "strings/arcade.h"
@@ -78,7 +79,7 @@ ui::View ResultView(ArcadeResultPopup& popup, const ArcadeColumn& column) {
   return theme::Sheet({.ribbon = column.color, .titleField = &popup.txTitle}, ScoreStage(popup), ScoreLines(popup),
                       ui::Column(ui::Repeat(kRecordLines, line)) | ui::Gap(14) | ui::FillX, NextTrophy(popup),
                       Earnings(popup), Buttons(popup)) |
-         ui::With(std::move(purse) | ui::Gap(theme::kGap) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin));
+         ui::With(CounterShelfView(std::move(purse)));
 }
 
 PopupParam SampleResult() {

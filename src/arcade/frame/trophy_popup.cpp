@@ -1,5 +1,6 @@
 #include "arcade/frame/trophy_popup.h"
 
+#include "arcade/frame/counter_shelf.h"
 #include "arcade/frame/trophies.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
@@ -36,7 +37,7 @@ ui::View TrophyView(PopupBoxTrophy& popup) {
                       theme::Heading("") | FIELD(popup, txWinCondition), Shelf(popup),
                       ui::Row() | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(ui::Row() | ui::Gap(20) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) |
+         ui::With(CounterShelfView(ui::Row()) |
                   FIELD(popup, transTopGroup));
 }
 

@@ -15,7 +15,7 @@
 namespace zorvane {
 namespace {
 
-constexpr Color kUnpoweredTint = Rgb(0xA79FC4);
+constexpr Color kUnpoweredTint = Rgb(0xC4BDDB);
 
 }  // namespace
 
@@ -56,7 +56,9 @@ void UIGamePack::ShowAchievements() {
   imgTrophyBase->SetActive(!hasTrophy);
   imgTrophy->SetActive(hasTrophy);
   if (hasTrophy) imgTrophy->SetSprite(TrophyPicture(record.iTrophyGrade));
-  txRank->SetText(record.iRank != 0 ? Localize(Str::RankNumber, record.iRank) : "");
+  txTrophy->SetText(hasTrophy ? TrophyName(record.iTrophyGrade) : Localize(Str::HallNoTrophy));
+  txRank->SetActive(record.iRank != 0);
+  txRank->SetText(Localize(Str::RankNumber, record.iRank));
 }
 
 void UIGamePack::OnClickPowerDown() {

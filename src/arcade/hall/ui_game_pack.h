@@ -33,6 +33,7 @@ class UIGamePack : public Component {
   Ref<Node> fxActive;
   Ref<Node> btStartGame;
   Ref<Text> txNeedCoin;
+  Ref<Text> txTrophy;
   Ref<Text> txRank;
   Ref<Image> imgTrophy;
   Ref<Node> imgTrophyBase;

@@ -23,8 +23,9 @@ ui::View Screen(UIGamePack& card) {
 }
 
 ui::View Achievements(UIGamePack& card) {
+  ui::View words = ui::Column(ui::Label("", theme::kSmall) | FIELD(card, txTrophy), ui::Label("", theme::kLabel) | FIELD(card, txRank));
   ui::View trophy = ui::Row(ui::Icon("Arcade/TrophyBase", 140) | FIELD(card, imgTrophyBase), ui::Icon({}, 140) | FIELD(card, imgTrophy) | ui::Hidden,
-                            ui::Label("", theme::kLabel.Sized(62)) | ui::Grow | FIELD(card, txRank),
+                            std::move(words) | ui::Grow,
                             theme::Symbol(theme::Sign::Right, 44, theme::kFrame)) |
                     ui::Padding(20, 0, 26, 16) | ui::Grow | ui::Height(140) | ui::Background(theme::PaintCard, kWhite) |
                     theme::Clickable(ACTION(card, OnClickTrophy));

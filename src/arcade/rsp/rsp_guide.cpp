@@ -55,7 +55,7 @@ ui::View BothKeysView(float keySize) {
     return ui::Stack(theme::Symbol(arrow, keySize * 0.5f, theme::kInk)) | ui::Size(keySize) |
            ui::Background({.color = kWhite, .radius = 20, .bottom = theme::kWell, .outline = 5, .outlineColor = theme::kInk});
   };
-  return ui::Row(key(theme::Sign::Left), theme::Symbol(theme::Sign::Plus, keySize * 0.5f), key(theme::Sign::Right)) | ui::Gap(10);
+  return ui::Row(key(theme::Sign::Left), theme::Symbol(theme::Sign::Plus, keySize * 0.6f, theme::kGold), key(theme::Sign::Right)) | ui::Gap(10);
 }
 
 }  // namespace zorvane

@@ -10,7 +10,7 @@ namespace zorvane {
 namespace {
 
 constexpr int kOpponents = 5;
-constexpr float kOpponentFeetY = 250;
+constexpr float kOpponentFeetY = 230;
 constexpr float kRingX = 390;
 constexpr float kRingY = -210;
 constexpr float kHandSize = 430;
@@ -22,7 +22,7 @@ constexpr float kReveal = 3 * kBeat;
 ui::View Opponent(RSPManager& game) {
   const auto frog = [&](int i) {
     const Clip hopIn = Clip("HopIn").Y({{0, 900}, {0.5, 0, Ease::OutBounce}});
-    return ui::Picture(Format("Rsp/Frog{0}", i + 1), 660, 730) | ui::Plays(hopIn) | ITEM(game, roundNPCImages, i);
+    return ui::Picture(Format("Rsp/Frog{0}", i + 1), 620, 686) | ui::Plays(hopIn) | ITEM(game, roundNPCImages, i);
   };
   const Clip flinch = Clip("Flinch")
                           .ScaleY({{0, 1}, {0.08, 0.84}, {0.4, 1, Ease::OutBack}})
@@ -150,7 +150,7 @@ ui::View LossDisplay(RSPManager& game) {
       ui::Column(ui::Label(Localize(Str::RspGameOver), theme::kOutlined.Sized(180)),
                  ui::Label(Localize(Str::RspTimeUp), theme::kBigNumber.Sized(100)) | FIELD(game, txTimeout));
   return ui::Stack(
-             ui::Plate({theme::kAlert.WithAlpha(0.22f)}) | ui::Fill | ui::Plays(theme::FadeIn()),
+             ui::Plate({theme::kShadow}) | ui::Fill | ui::Plays(theme::FadeIn()),
              theme::Symbol(theme::Sign::Cross, 320, theme::kAlert) | ui::At(0, kRingY) | ui::Plays(theme::PopIn()),
              Band(std::move(words), theme::kRed) | ui::At(0, -860) | ui::Plays(theme::SlideIn(-1600, 0, 0.3f))) |
          ui::Fill | ui::Hidden | FIELD(game, loseGroup);
@@ -171,7 +171,7 @@ ui::View ReadyScreen(RSPManager& game) {
                       theme::Note(Str::RspGuideCombo, theme::kBody.Sized(60)),
                       ui::Row(theme::Note(Str::RspDrawHint, theme::kLabel.Sized(60)), BothKeysView(84)) | ui::Gap(24),
                       theme::Button(Str::Start, ACTION(game, OnClickStart), {.width = 700, .height = 220})) |
-         ui::Gap(48) | ui::Size(1540, 1260) | ui::Padding(70, 130, 70, 80) | ui::At(0, -510) |
+         ui::Gap(48) | ui::Size(1540, 1290) | ui::Padding(70, 130, 70, 80) | ui::At(0, -525) |
          ui::With(theme::Ribbon(Str::GameTreeFrogRsp, theme::kTeal) | ui::Pin(ui::kTop)) |
          ui::Plays(theme::SlideIn(0, -900)) | ui::Hidden | FIELD(game, StartGuideGroup);
 }

@@ -15,9 +15,9 @@ constexpr const char* kMoodPictures[] = {"Waitlist/TazzelCalm", "Waitlist/Tazzel
 constexpr ShapeStyle kDisplay{.color = theme::kInk, .radius = 56, .outline = 12, .outlineColor = theme::kFrame};
 constexpr TextStyle kClockText = theme::kTagText.Sized(110);
 
-ui::View Queue(float width, float phase) {
-  return ui::Picture("Waitlist/Queue", width, width * 0.52f) | ui::Pivot(ui::kBottom) |
-         ui::Plays(theme::Breathe(1.6f, phase));
+ui::View Queue(int stretch, float width) {
+  return ui::Picture(Format("Waitlist/Queue{0}", stretch), width, width * 0.52f) | ui::Pivot(ui::kBottom) |
+         ui::Plays(theme::Breathe(1.6f, 0.3f * stretch));
 }
 
 // --- The intro: Tazzel runs up to the diner and draws the last ticket ---
@@ -36,8 +36,8 @@ ui::View Intro(WaitlistManager& game) {
   ui::View tazzel = ui::Stack(ui::Icon("Mascot/Tazzel_Happy", 760) | ui::Name("hopeful"),
                               ui::Icon("Mascot/Tazzel_Surprised", 760) | ui::Name("shocked"));
   return ui::Stack(theme::Ribbon(Str::GameWaitlist) | ui::At(kDoor + Vec2{0, 330}),
-                   ui::Picture("Scenery/lamp", 170, 640) | ui::At(-690, 600), Queue(640, 0) | ui::At(-190, 560),
-                   Queue(700, 0.3f) | ui::FlipX | ui::At(420, 370), Queue(800, 0.6f) | ui::At(-260, 130),
+                   ui::Picture("Scenery/lamp", 170, 640) | ui::At(-690, 600), Queue(1, 640) | ui::At(-190, 560),
+                   Queue(2, 700) | ui::At(420, 370), Queue(3, 800) | ui::At(-260, 130),
                    ui::Icon("Icon/dog", 220) | ui::At(420, 20) | ui::Plays(theme::Sway()),
                    std::move(tazzel) | ui::At(-170, -830) | ui::Name("tazzel"),
                    TicketView(kWaitlistLastNumber, 420) | ui::At(400, -680) | ui::Rotate(-12) | ui::Name("ticket"),
@@ -84,7 +84,7 @@ ui::View Play(WaitlistManager& game) {
   ui::View board = ui::Stack(ui::Picture("Waitlist/Board", 1560, 1580),
                              ui::Grid(kColumns, ui::Repeat(kWaitlistPaperCount, paper)) | ui::Gap(2) | ui::At(0, 12));
   return ui::Stack(
-             Queue(580, 0) | ui::At(510, 570), WaitingTazzel(game),
+             Queue(1, 580) | ui::At(510, 570), WaitingTazzel(game),
              CallSign(CalledNumber("") | ui::HasClip(theme::Bump()) | FIELD(game, txNextNumber)) | ui::At(kDoor),
              Clock(ui::Label("", kClockText.Left()) | FIELD(game, txPlayTime)) | ui::Anchor(ui::kTop) | ui::Margin(30),
              std::move(board) | ui::At(0, -390) | ui::Plays(theme::SlideIn(0, -1400)), Countdown(game),
