@@ -114,7 +114,7 @@ ui::View WorkbenchView(Workbench& bench, Node& ball) {
           theme::InputField("Name") | FIELD(bench, input),
           ui::Scroll(ui::Column(ui::Repeat(40, row)) | ui::Gap(12)) | ui::Grow,
           FlyingRewardView() | FIELD(bench, fxCoins)) |
-      ui::Size(1540, 1380) | ui::Anchor(ui::kTop));
+      ui::Size(1540, 1900) | ui::Anchor(ui::kTop));
 }
 
 void BuildWorkbench(Node& root) {
