@@ -56,11 +56,14 @@ std::string Sha256(std::string_view bytes) {
   return digest;
 }
 
-std::string HashPassword(std::string_view password, std::string_view salt, int rounds) {
+std::string HashPassword(std::string_view password, std::string_view salt) {
+  constexpr uint64_t kCost = 1 << 14;  // with this block size, 16 MB
+  constexpr uint64_t kBlockSize = 8;
+  constexpr uint64_t kPasses = 5;
   std::string hash(SHA256_DIGEST_LENGTH, '\0');
-  Require(PKCS5_PBKDF2_HMAC(password.data(), Length(password), In(salt), Length(salt), rounds, EVP_sha256(),
-                            Length(hash), Out(hash)),
-          "PBKDF2");
+  Require(EVP_PBE_scrypt(password.data(), password.size(), In(salt), salt.size(), kCost, kBlockSize, kPasses, 0,
+                         Out(hash), hash.size()),
+          "scrypt");
   return hash;
 }
 

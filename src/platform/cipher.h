@@ -17,8 +17,8 @@ std::optional<std::string> AesDecrypt(std::string_view encrypted, std::string_vi
 
 // The 32 bytes of the digest.
 std::string Sha256(std::string_view bytes);
-// A deliberately slow 32-byte hash (PBKDF2 with HMAC-SHA-256).
-std::string HashPassword(std::string_view password, std::string_view salt, int rounds);
+// A deliberately slow 32-byte hash (scrypt).
+std::string HashPassword(std::string_view password, std::string_view salt);
 // Compares in a time that does not tell where two secrets differ.
 bool SecretsMatch(std::string_view a, std::string_view b);
 // From the system's secure source, never from the game's seeded generator.

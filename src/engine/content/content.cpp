@@ -60,10 +60,9 @@ void UnmountAll() {
   for (const std::string& path : TakeList(PHYSFS_getSearchPath())) PHYSFS_unmount(path.c_str());
 }
 
-bool IsPack(std::string_view bytes) {
-  constexpr const char* kTrialName = "trial.zip";
+bool IsPack(const std::string& path) {
   const std::unique_lock lock(Mutex());
-  return PHYSFS_mountMemory(bytes.data(), bytes.size(), nullptr, kTrialName, nullptr, 1) && PHYSFS_unmount(kTrialName);
+  return PHYSFS_getMountPoint(path.c_str()) || (PHYSFS_mount(path.c_str(), nullptr, 1) && PHYSFS_unmount(path.c_str()));
 }
 
 std::optional<std::string> Read(std::string_view key) { return ReadHead(key, SIZE_MAX); }

@@ -13,8 +13,8 @@ namespace zorvane::content {
 bool Mount(const std::string& path);
 void Unmount(const std::string& path);
 void UnmountAll();
-// Whether a file of these bytes could be mounted.
-bool IsPack(std::string_view bytes);
+// Whether the file could be mounted.
+bool IsPack(const std::string& path);
 
 std::optional<std::string> Read(std::string_view key);
 // At most the first `bytes` bytes, for a look at a file's header.

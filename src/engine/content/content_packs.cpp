@@ -134,12 +134,13 @@ std::string PackStore::PathOf(const Pack& pack) const { return JoinPath(download
 ServiceResult<> PackStore::Fetch(const Pack& pack, const std::function<bool(int64_t)>& onProgress) const {
   const HttpResponse response = device.Services().FetchPack(pack.name, pack.size, onProgress);
   if (!response.Ok()) return {.error = Failure(ServiceErrorCode::Unreachable, pack, response.error)};
-  if (!Matches(pack, response.body) || !IsPack(response.body)) {
+  if (!Matches(pack, response.body)) {
     return {.error = Failure(ServiceErrorCode::BadAnswer, pack, "The pack is incomplete or altered")};
   }
   if (!MakeFolders(downloadFolder) || !WriteFileAtomically(PathOf(pack), response.body)) {
     return {.error = Failure(ServiceErrorCode::Refused, pack, "The pack could not be stored")};
   }
+  if (!IsPack(PathOf(pack))) return {.error = Failure(ServiceErrorCode::BadAnswer, pack, "The pack cannot be opened")};
   return {};
 }
 

@@ -6,7 +6,6 @@
 namespace zorvane::api {
 namespace {
 
-constexpr int kPasswordRounds = 600'000;
 constexpr size_t kLongestText = 200;
 constexpr size_t kUserIdBytes = 12;
 constexpr int64_t kIdTokenSeconds = 3600;
@@ -26,7 +25,7 @@ SignInRequest ReadSignInRequest(const Json& body, size_t shortestPassword) {
 
 // Slow, so it is never called inside a transaction.
 std::string PasswordHash(const std::string& password, const std::string& salt) {
-  return ToHex(HashPassword(password, salt, kPasswordRounds));
+  return ToHex(HashPassword(password, salt));
 }
 
 Json FindAccount(Transaction& sql, const SignInRequest& request) {
