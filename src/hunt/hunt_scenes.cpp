@@ -2,8 +2,10 @@
 
 #include "foundation/scenes.h"
 #include "hunt/catch/find_picture_catch_manager.h"
+#include "hunt/catch/popups/catch_popups.h"
 #include "hunt/popups/find_popups.h"
 #include "hunt/popups/guide_find_picture.h"
+#include "hunt/quests/popups/quest_popups.h"
 #include "hunt/scene/find_picture_manager.h"
 
 namespace zorvane {
@@ -14,6 +16,8 @@ void RegisterHuntScenes() {
                 [](Node& root) { root.Add(ui::Make<FindPictureCatchManager>(FindPictureCatchView)); });
   RegisterPopup<PopupBoxGuideFindPicture>(PopupBoxType::PopupBoxGuideFindPicture, GuideFindPictureView);
   RegisterFindPopups();
+  RegisterQuestPopups();
+  RegisterCatchPopups();
 }
 
 }  // namespace zorvane

@@ -10,6 +10,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/sprite_manager.h"
 #include "foundation/user_manager.h"
+#include "hunt/catch/bonus_stage.h"
 #include "hunt/catch/catch_map.h"
 #include "hunt/catch/catch_progress.h"
 #include "hunt/object_ids.h"
@@ -67,7 +68,7 @@ void FindPictureCatchManager::PlayMusic() const {
   if (currentMap) AudioManager::Instance().PlayBGM(currentMap->music.empty() ? kDefaultMusic : currentMap->music);
 }
 
-bool FindPictureCatchManager::TakesTaps() const { return true; }
+bool FindPictureCatchManager::TakesTaps() const { return !bonusStage || bonusStage->IsRunning(); }
 
 bool FindPictureCatchManager::FindsCostEnergy() const { return !IsBonusStage(); }
 

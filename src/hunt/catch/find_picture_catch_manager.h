@@ -7,12 +7,15 @@
 
 namespace zorvane {
 
+class BonusStage;
+
 class FindPictureCatchManager final : public HuntSceneManager {
  public:
   Ref<Node> objLeftWembel;
   Ref<Text> txLeftWembelCount;
   Ref<Node> objLeftRecipe;
   Ref<Image> imgRecipe;
+  Ref<BonusStage> bonusStage;  // empty in the story
 
   void Start() override;
 

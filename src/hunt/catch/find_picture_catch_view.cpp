@@ -1,4 +1,6 @@
 #include "foundation/theme/theme.h"
+#include "foundation/user_manager.h"
+#include "hunt/catch/bonus_stage.h"
 #include "hunt/catch/catch_wembel_item_scroll_view.h"
 #include "hunt/catch/find_picture_catch_manager.h"
 #include "hunt/list/object_list_view.h"
@@ -32,6 +34,10 @@ ui::View FindPictureCatchView(FindPictureCatchManager& scene) {
                            ui::Make<CatchWembelItemScrollView>([](auto& list) { return ObjectListView(list); })};
   auto& list = *parts.objectList->Get<CatchWembelItemScrollView>();
   parts.leftColumn = Counters(scene) | FIELD(list, uiFindObjectGroupCollection);
+  if (User().isCatchWembelBonusStage) {
+    parts.overlay = BonusStageView([&scene] { scene.OnClickLobby(); }) | FIELD(scene, bonusStage) |
+                    ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin);
+  }
   return HuntSceneView(scene, std::move(parts));
 }
 

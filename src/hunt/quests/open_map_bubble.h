@@ -31,7 +31,7 @@ class UIFOOpenMap : public Component {
   int iMapChapterID = -1;
 };
 
-// Add it to the scene's root.
+// It stands in the world, not on the screen's canvas.
 ui::View OpenMapBubbleView();
 
 }  // namespace zorvane

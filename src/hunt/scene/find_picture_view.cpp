@@ -2,6 +2,8 @@
 #include "hunt/list/find_object_item_scroll_view.h"
 #include "hunt/list/find_wembel_effect_group.h"
 #include "hunt/list/object_list_view.h"
+#include "hunt/quests/open_map_bubble.h"
+#include "hunt/quests/quest_list.h"
 #include "hunt/scene/chapter_mission_button.h"
 #include "hunt/scene/find_picture_manager.h"
 #include "hunt/scene/hunt_scene_view.h"
@@ -27,11 +29,13 @@ ui::View FindPictureView(FindPictureManager& scene) {
   HuntSceneParts parts{.objectList = ui::Make<FindObjectItemScrollView>(ListView)};
   auto& list = *parts.objectList->Get<FindObjectItemScrollView>();
 
-  parts.leftColumn = ui::Stack() | ui::Size(184) | FIELD(list, uiFindObjectGroupCollection);
+  parts.leftColumn = QuestListView();
+  list.uiFindObjectGroupCollection = parts.leftColumn->Get<FPQuestListGroup>()->questGroupCollection->GetNode();
   parts.rightColumn = ui::Column(ChapterMissionButtonView() | FIELD(list, uiTazzelButton)) | ui::Gap(60) |
                       ui::Align(ui::kTopRight) | FIELD(scene, transCornerButtons);
   parts.overlay = ui::Stack(NextChapterButton(scene)) | ui::Fill;
   parts.world = ui::Stack(
+      OpenMapBubbleView(),
       ui::ScreenCanvas(ui::Stack() | ui::Has<FindWembelEffectGroup> | FIELD(list, findWembelEffectGroup), -1));
   return HuntSceneView(scene, std::move(parts));
 }

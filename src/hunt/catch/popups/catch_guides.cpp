@@ -57,17 +57,15 @@ ui::View OpenView(PopupBoxCatchModeOpen& popup) {
 }
 
 ui::View MagnifierView(PopupBoxCatchMagnifierGuide& popup) {
-  const Clip search =
-      Clip().X({{0, -620}, {1.1, 0}, {2.8, 0}, {3.4, -620}}).Scale({{1.1, 1}, {1.3, 1.15}, {2.8, 1.15}, {3, 1}}).Loop();
-  const Clip startle = Clip().Y({{1.1, -90}, {1.35, 0, Ease::OutBack}, {2.8, 0}, {3.1, -90}}).Lasting(3.4f).Loop();
+  const Clip search = Clip().X({{0, -560}, {1.1, 0}, {2.8, 0}, {3.4, -560}}).Loop();
+  const Clip reveal = Clip().Scale({{1.1, 0}, {1.35, 1, Ease::OutBack}, {2.6, 1}, {2.8, 0}}).Lasting(3.4f).Loop();
   const auto bush = [](float x) { return ui::Picture("Scenery/bush", 320) | ui::At(x, -140); };
-  return theme::Sheet(
-      {.title = Str::MagnifierGuideTitle, .ribbon = theme::kBlue, .mascot = "Mascot/Grumbo"},
-      Scene("Catch/Street",
-            ui::Views::Of(ui::Icon("Mascot/Wembel_Surprised", 260) | ui::At(250, 30) | ui::Plays(startle), bush(250),
-                          bush(-330), ui::Icon("Item/Tool4", 300) | ui::At(420, -60) | ui::Plays(search))),
-      theme::Note(Str::MagnifierGuideLine),
-      theme::Button(Str::MagnifierGuideTry, ACTION(popup, OnClickClose), {.icon = "Item/Tool4"}));
+  ui::Views figures =
+      ui::Views::Of(bush(230), bush(-330), ui::Icon("Item/Tool4", 460) | ui::At(290, -20) | ui::Plays(search),
+                    ui::Icon("Mascot/Wembel_Surprised", 220) | ui::At(245, 40) | ui::Plays(reveal));
+  return theme::Sheet({.title = Str::MagnifierGuideTitle, .ribbon = theme::kBlue, .mascot = "Mascot/Grumbo"},
+                      Scene("Catch/Street", std::move(figures)), theme::Note(Str::MagnifierGuideLine),
+                      theme::Button(Str::MagnifierGuideTry, ACTION(popup, OnClickClose), {.icon = "Item/Tool4"}));
 }
 
 ui::View RecipeView(PopupBoxCatchRecipeGuide& popup) {

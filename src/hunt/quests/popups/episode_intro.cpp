@@ -36,7 +36,7 @@ constexpr Color episodeOpenBGColors[] = {Rgb(0x3FA9F5), Rgb(0x7F8FE8), Rgb(0x3FB
                                          Rgb(0xF277A0), Rgb(0x9A6FF0), Rgb(0x41B3DF)};
 
 ui::View ObjectCard(int objectId, int place) {
-  return theme::Card(ui::Icon(SpriteManager::GetSpriteFindObject(objectId), 176)) | ui::Rotate(place % 2 ? -3 : 3) |
+  return theme::Card(ui::Icon(SpriteManager::GetSpriteFindObject(objectId), 210)) | ui::Rotate(place % 2 ? -3 : 3) |
          ui::Plays(theme::PopIn().Delayed(0.35f + 0.07f * place));
 }
 

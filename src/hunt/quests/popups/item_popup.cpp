@@ -49,9 +49,8 @@ ui::View ItemView(PopupBoxFOGetItem& popup) {
                              ui::Icon({}, 380) | ui::Plays(theme::PopIn().Delayed(0.1f)) | FIELD(popup, imgItem),
                              FlyingRewardView() | FIELD(popup, fx_Get)) |
                    ui::Size(800, 480);
-  ui::View exp = ui::Row(ExpIcon(110), ui::Label(Localize(Str::ExpShort), theme::kLabel),
-                         theme::Heading("") | FIELD(popup, txExp)) |
-                 ui::Gap(20) | ui::Padding(24, 8, 56, 8) | ui::Background({kWhite, kRound});
+  ui::View exp = ui::Row(ExpIcon(110), theme::Heading("+"), theme::Heading("") | FIELD(popup, txExp)) | ui::Gap(8) |
+                 ui::Padding(24, 8, 56, 8) | ui::Background({kWhite, kRound});
   return theme::Sheet({.title = Str::QuestCompleteTitle, .ribbon = theme::kOrange, .width = 1260, .confetti = true},
                       prize, ui::Label("", theme::kTitle.Colored(theme::kGold)) | FIELD(popup, txItemNameCount),
                       theme::Note("") | FIELD(popup, txItemDesc), std::move(exp) | FIELD(popup, ExpGroup),

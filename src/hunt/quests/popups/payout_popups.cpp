@@ -222,7 +222,9 @@ void PopupBoxFOEpisodeDone::OnClickNextEpisode() {
 
 void RegisterPayoutPopups() {
   RegisterPopup<PopupBoxFOEpisodeDone>(PopupBoxType::PopupBoxFOEpisodeDone, EpisodeDoneView, [] {
-    FindOrAdd(User().findObjectInfo.currentChapterData, &PFindChapterData::iChapter, User().userInfo.currentChapter);
+    constexpr int kSampleEpisode = 5;
+    auto& chapters = User().findObjectInfo.currentChapterData;
+    FindOrAdd(chapters, &PFindChapterData::iChapter, User().userInfo.currentChapter).iEpisode = kSampleEpisode;
     return PopupBoxFOEpisodeDoneParam();
   });
   RegisterPopup<PopupBoxFOEventDone>(PopupBoxType::PopupBoxFOEventDone, EventDoneView);
