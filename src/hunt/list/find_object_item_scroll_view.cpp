@@ -9,6 +9,7 @@
 #include "hunt/list/find_wembel_effect_group.h"
 #include "hunt/map/find_object.h"
 #include "hunt/object_ids.h"
+#include "hunt/quests/open_map_bubble.h"
 #include "hunt/scene/chapter_mission_button.h"
 #include "platform/log.h"
 #include "strings/hunt.h"
@@ -130,7 +131,7 @@ std::optional<StringId> FindObjectItemScrollView::StoryAdvice() const {
   const PFindChapterData* chapter = ChapterRecord(HuntChapter());
   if (chapter && chapter->iEpisode >= kHuntEndEpisode) return Str::GuideChapterCleared;
   if (!uIFOOpenMap) return {};
-  return Str::GuideTalkToVillagers;
+  return uIFOOpenMap->objActive->IsActiveSelf() ? Str::GuideOpenArea : Str::GuideTalkToVillagers;
 }
 
 }  // namespace zorvane
