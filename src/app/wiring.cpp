@@ -6,6 +6,7 @@
 #include "arcade/hall/arcade_hall.h"
 #include "arcade/rsp/rsp_manager.h"
 #include "arcade/waitlist/waitlist_manager.h"
+#include "arcade/racing/wembel_run_manager.h"
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
@@ -47,6 +48,7 @@ void WireArcade() {
   RegisterArcadeHall();
   RegisterRspGame();
   RegisterWaitlistGame();
+  RegisterRacing();
 }
 
 void WireEvents() {}

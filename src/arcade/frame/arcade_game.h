@@ -51,6 +51,9 @@ class ArcadeGame : public Component {
   // Its buttons lead back to the hall or into a new play; `onLeave` runs before either.
   void OpenResult(const ArcadeResult& result, Action onLeave = {});
 
+  // The clouds are closing over the scene.
+  bool IsLeaving() const { return isLeaving; }
+
   bool pauseHidesPlay = false;  // for a game that could be studied while paused
 
  private:
