@@ -51,6 +51,7 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   if (wanted == Wanted::Graphics ? !node.graphics.empty() : !node.pointerTargets.empty()) nodes.push_back(placed);
 
   if (node.clipsChildren) placed.clip = placed.clip.Intersection(placed.toScreen.Bounds(placed.rect));
+  if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;
   for (const auto& child : node.children) {
     if (child->activeSelf) Visit(*child, placed, wanted, nodes);
   }

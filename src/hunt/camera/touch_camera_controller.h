@@ -23,7 +23,7 @@ class TouchCameraController : public Component {
  public:
   static constexpr float minZoom = 8;
   static constexpr float maxZoom = 15;
-  static constexpr float fZoomSizeDefault = 10;
+  static constexpr float fZoomSizeDefault = 12;
 
   Ref<FindPictureCameraBoundReflash> findPictureCameraBoundReflash;
 

@@ -33,7 +33,8 @@ void PaintTab(Painter& painter, const Rect& rect, Color fill) {
 
 ui::View AdviceView(ObjectList& list) {
   return ui::Row(ui::Icon("Mascot/Grumbo", 270) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe()),
-                 ui::Label("", theme::kBody.Sized(62)) | FIELD(list, txQuestClickGuide) | ui::Grow) |
+                 ui::Label(Localize(Str::HuntWelcome), theme::kBody.Sized(62)) | FIELD(list, txQuestClickGuide) |
+                     ui::Grow) |
          ui::Gap(theme::kGap) | ui::Padding(70, 0, 90, 0) | ui::Fill | ui::Plays(theme::FadeIn(0.4f)) |
          FIELD(list, QuestClickGuideGroup) | ui::Hidden;
 }

@@ -24,9 +24,11 @@
 #include "hunt/scene/energy_display.h"
 #include "hunt/scene/find_tools.h"
 #include "hunt/scene/tap_feedback.h"
+#include "lobby/shop/ui_shop_content.h"
 #include "platform/log.h"
 #include "startup/ads_manager.h"
 #include "startup/backend_manager.h"
+#include "startup/purchase_manager.h"
 #include "strings/common.h"
 #include "strings/hunt.h"
 
@@ -167,7 +169,13 @@ void HuntSceneManager::GrantAdsReward(const FO_RewardData& offer) {
 }
 
 void HuntSceneManager::PrepareJackpot(int shopUID) {
-  if (FindRow(&ShopData::UID, shopUID)) jackpotUID = shopUID;
+  const ShopData* offer = FindRow(&ShopData::UID, shopUID);
+  if (!offer) return;
+  jackpotUID = shopUID;
+  AddRow<UIShopContent>(*objJackpotGroup, OfferBadgeView(shopUID)).InitData(*offer);
+  PurchaseManager::Instance().OnShopBuyDone.Subscribe(this, [this](int bought) {
+    if (bought == jackpotUID) objJackpotGroup->Hide();
+  });
 }
 
 void HuntSceneManager::OnJackpotShopCheck() {

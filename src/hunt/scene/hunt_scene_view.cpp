@@ -11,6 +11,7 @@
 #include "hunt/scene/find_tools.h"
 #include "hunt/scene/hunt_scene_manager.h"
 #include "lobby/badges/notify_object.h"
+#include "startup/banner_ads_area.h"
 
 namespace zorvane {
 namespace {
@@ -64,7 +65,7 @@ ui::View Controls(HuntSceneManager& scene, FindTools& tools, HuntSceneParts& par
       ToolButtonsView(tools) | ui::Anchor(ui::kBottomRight) | ui::Margin(theme::kMargin, kObjectListHeight + 36);
   return ui::Stack(TopBar(scene), left, right, TestButtons(scene), toolButtons,
                    std::move(parts.objectList) | FIELD(scene, objectList), parts.overlay) |
-         ui::Fill;
+         ui::Fill | ui::Has<BannerAdsArea>;
 }
 
 ui::View CameraRig(Node& bottomInterface) {
