@@ -7,6 +7,7 @@
 #include "foundation/popup/params/shop_params.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/user_manager.h"
+#include "lobby/album/lobby_album_group.h"
 #include "lobby/badges/badge_rules.h"
 #include "lobby/badges/notify_manager.h"
 #include "lobby/chapters/catch_gauge.h"
@@ -14,6 +15,8 @@
 #include "lobby/chapters/chapter_rules.h"
 #include "lobby/lobby_guides.h"
 #include "lobby/lobby_top_bar.h"
+#include "lobby/mail/balloon_ad.h"
+#include "lobby/player/level_popups.h"
 #include "platform/log.h"
 #include "startup/ads_manager.h"
 #include "startup/version_number.h"
@@ -56,7 +59,7 @@ void LobbyManager::Start() {
   if (user.eLobbyActive != ELobbyActive::None) After(kReturnPageDelay, [this] { OpenPageOfReturn(); });
   Listen();
   topBar->InitData();
-  if (LobbyTopBar::IsLevelUpDue()) {
+  if (IsLevelUpDue()) {
     After(kLevelUpDelay, [this] {
       waitPopups->AddWaitPopup(Type::PopupBoxLevelUp, PopupBoxBaseParam{.isNoTouch = false}, EPopupWaitPriority::Last);
     });
@@ -72,6 +75,7 @@ void LobbyManager::Start() {
   }
   user.OnEverySave();
   After(kFirstSaveDelay, SaveAll);
+  balloon->OnBallonAdsCheck();
   ReopenEvent();
 }
 
@@ -89,7 +93,7 @@ void LobbyManager::Listen() {
   user.OnFOSceneCatchWembelIn.Subscribe(this, [this] { catchGauge->OnClickCatchWembelStart(); });
   user.OnAlbumOpen.Subscribe(this, [this](EAlbumType tab) {
     OnClickAlbum();
-    After(kAlbumTabDelay, [this, tab] { OnAlbumTab.Fire(tab); });
+    After(kAlbumTabDelay, [this, tab] { lobbyAlbumGroup->OnClickTapType(tab); });
   });
 }
 

@@ -13,8 +13,10 @@
 
 namespace zorvane {
 
+class BalloonAd;
 class CatchGauge;
 class ChapterBanner;
+class LobbyAlbumGroup;
 class LobbyTopBar;
 
 enum class ELobbyBottomMenu { FindPicture = 1, GamePack = 2 };
@@ -37,7 +39,9 @@ class LobbyManager : public Component {
  public:
   std::vector<UILobbyPage> uILobbyPages{{ELobbyBottomMenu::FindPicture}, {ELobbyBottomMenu::GamePack}};
   Ref<Node> objPages;
+  Ref<BalloonAd> balloon;
   Ref<Node> objAlbumGroup;
+  Ref<LobbyAlbumGroup> lobbyAlbumGroup;
   Ref<Node> objAlbumAlram;
   UILobbyTab albumTab;
   Ref<Node> objZimzamEvent;
@@ -49,9 +53,6 @@ class LobbyManager : public Component {
   Ref<ChapterBanner> banner;
   Ref<CatchGauge> catchGauge;
   Ref<WaitPopupQueue> waitPopups;
-
-  // For the album page: the tab that it has just been opened for.
-  Subject<EAlbumType> OnAlbumTab;
 
   void Start() override;
   void Update() override;

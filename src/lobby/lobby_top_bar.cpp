@@ -2,7 +2,6 @@
 
 #include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
-#include "foundation/sprite_manager.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/tables/lobby_tables.h"
 #include "foundation/theme/theme.h"
@@ -10,7 +9,7 @@
 #include "lobby/badges/notify_object.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_slots.h"
-#include "strings/lobby_screens.h"
+#include "lobby/player/profile.h"
 
 namespace zorvane {
 namespace {
@@ -28,8 +27,7 @@ ui::View LevelBadge() {
 ui::View PlayerCard(LobbyTopBar& bar, LobbyManager& lobby) {
   constexpr float kPortrait = 180;
   ui::View portrait =
-      ui::Stack(ui::Icon({}, kPortrait) | FIELD(bar, imgProfile), ui::Icon({}, kPortrait) | FIELD(bar, imgFrame),
-                BadgeDot(ENotifyType::Profile, 56), BadgeDot(ENotifyType::Frame, 56));
+      ui::Stack(PortraitView(kPortrait), BadgeDot(ENotifyType::Profile, 56), BadgeDot(ENotifyType::Frame, 56));
   return ui::Stack(ui::Label("", theme::kOutlined.Sized(52).Left()) | ui::Width(220) | ui::At(96, 42) |
                        FIELD(bar, txNickname),
                    theme::Bar(theme::kPurple, 52) | ui::Width(220) | ui::At(96, -34) | FIELD(bar, imgExp),
@@ -59,22 +57,16 @@ void LobbyTopBar::InitData() {
   data.OnReflashRewardCount.Subscribe(this, [this] { ReflashGoods(); });
   data.OnExpReflash.Subscribe(this, [this] { ReflashLevel(); });
   User().OnDiaReflash.Subscribe(this, [this] { ReflashGoods(); });
-  User().OnProfileFrameChanged.Subscribe(this, [this] { ReflashProfile(); });
+  User().OnProfileFrameChanged.Subscribe(this, [this] { ReflashName(); });
   Every(1, [this] { UpdateEnergy(); });
   ReflashGoods();
   ReflashLevel();
-  ReflashProfile();
+  ReflashName();
 }
 
 void LobbyTopBar::ShowArcadeCounters(bool arcade) {
   huntCounters->SetActive(!arcade);
   arcadeCounters->SetActive(arcade);
-}
-
-bool LobbyTopBar::IsLevelUpDue() {
-  const LevelData* level = CurrentLevel();
-  const int exp = User().userInfo.exp;
-  return level && exp != 0 && exp >= level->NeedExp;
 }
 
 void LobbyTopBar::ReflashGoods() {
@@ -103,12 +95,7 @@ void LobbyTopBar::ReflashLevel() {
   imgExp->SetProgress(User().userInfo.exp, level ? level->NeedExp : 0);
 }
 
-void LobbyTopBar::ReflashProfile() {
-  const PUserInfo& info = User().userInfo;
-  imgProfile->SetSprite(SpriteManager::GetSpriteProfile(info.equipProfileID));
-  imgFrame->SetSprite(SpriteManager::GetSpriteFrame(info.equipFrameID));
-  txNickname->SetText(info.nickname.empty() ? Localize(Str::LobbyNickname) : info.nickname);
-}
+void LobbyTopBar::ReflashName() { txNickname->SetText(PlayerName()); }
 
 ui::View LobbyTopBarView(LobbyTopBar& bar, LobbyManager& lobby) {
   return ui::Row(PlayerCard(bar, lobby), ui::Spacer(), HuntCounters(bar, lobby) | ui::Gap(4) | FIELD(bar, huntCounters),

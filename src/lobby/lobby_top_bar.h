@@ -11,8 +11,6 @@ class LobbyManager;
 
 class LobbyTopBar : public Component {
  public:
-  Ref<Image> imgProfile;
-  Ref<Image> imgFrame;
   Ref<Text> txNickname;
   Ref<Text> txLevel;
   Ref<Gauge> imgExp;
@@ -33,14 +31,11 @@ class LobbyTopBar : public Component {
   void InitData();
   void ShowArcadeCounters(bool arcade);
 
-  // Whether the experience bar is full.
-  static bool IsLevelUpDue();
-
  private:
   void ReflashGoods();
   void UpdateEnergy();
   void ReflashLevel();
-  void ReflashProfile();
+  void ReflashName();
 };
 
 ui::View LobbyTopBarView(LobbyTopBar& bar, LobbyManager& lobby);

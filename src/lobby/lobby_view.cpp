@@ -1,6 +1,7 @@
 #include "foundation/audio/audio_play.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/scene_wipe.h"
+#include "lobby/album/lobby_album_group.h"
 #include "lobby/badges/notify_object.h"
 #include "lobby/chapters/catch_gauge.h"
 #include "lobby/chapters/chapter_banner.h"
@@ -9,6 +10,7 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_slots.h"
 #include "lobby/lobby_top_bar.h"
+#include "lobby/mail/balloon_ad.h"
 #include "strings/common.h"
 #include "strings/lobby_screens.h"
 
@@ -39,7 +41,7 @@ ui::View HuntPage(LobbyManager& lobby) {
   return ui::Stack(Scenery(), ui::Make<ChapterBanner>(ChapterBannerView, lobby) | FIELD(lobby, banner),
                    ui::Make<CatchGauge>(CatchGaugeView, lobby) | ui::At(0, -680) | FIELD(lobby, catchGauge),
                    DailyButtons(lobby), EventButtons(lobby), MailButton(lobby) | ui::At(620, -950),
-                   ui::Stack(Slot(kBalloonSlot)) | ui::At(-430, 590)) |
+                   BalloonAdView() | FIELD(lobby, balloon) | ui::At(-430, 590)) |
          ui::Fill;
 }
 
@@ -102,8 +104,8 @@ ui::View LobbyView(LobbyManager& lobby) {
   ChapterBanner& banner = *lobby.banner;
   ui::View screen =
       ui::Stack(std::move(pages) | ui::Fill | FIELD(lobby, objPages),
-                Slot(kAlbumPageSlot) | ui::Fill | ui::Hidden | FIELD(lobby, objAlbumGroup), BottomMenu(lobby),
-                ui::Make<LobbyTopBar>(LobbyTopBarView, lobby) | FIELD(lobby, topBar),
+                AlbumPageView() | FIELD(lobby, lobbyAlbumGroup) | ui::Hidden | FIELD(lobby, objAlbumGroup),
+                BottomMenu(lobby), ui::Make<LobbyTopBar>(LobbyTopBarView, lobby) | FIELD(lobby, topBar),
                 ChapterListView(ACTION(banner, OnChapterList, false)) | ui::Hidden | FIELD(banner, chapterList));
 
   ui::View root = std::make_unique<Node>("Lobby");

@@ -10,11 +10,10 @@
 #include "foundation/tables/lobby_tables.h"
 #include "foundation/tables/shop_tables.h"
 #include "foundation/user_manager.h"
+#include "lobby/album/collection.h"
 
 namespace zorvane {
 namespace {
-
-constexpr int kHiddenStampTarget = -1;
 
 template <class Row, class Test>
 bool AnyRow(Test test) {
@@ -59,11 +58,6 @@ bool IsEventQuestWaiting(const FO_QuestData& row) {
   return quests.empty() || std::any_of(quests.begin(), quests.end(), isOpen);
 }
 
-bool IsStampReady(const StampData& stamp) {
-  return stamp.TargetValue != kHiddenStampTarget && !Contains(User().userInfo.getStamps, stamp.StampUID) &&
-         User().GetCollectionValue({stamp.CollectionType1, stamp.CollectionType2}) >= stamp.TargetValue;
-}
-
 }  // namespace
 
 bool IsBadgeDue(ENotifyType type) {
@@ -93,9 +87,8 @@ bool IsBadgeDue(ENotifyType type) {
 }
 
 bool IsAlbumBadgeDue() {
-  const UserManager& user = User();
-  return !user.userInfo.isStampfirstAlram || !user.findObjectInfo.foCollectionItemGets.empty() ||
-         !user.catchWembel.foRecipeItemGets.empty() || AnyRow<StampData>(IsStampReady);
+  return !User().userInfo.isStampfirstAlram || Collection::Of(EAlbumType::Puzzle).HasWaiting() ||
+         Collection::Of(EAlbumType::Recipe).HasWaiting() || Collection::Of(EAlbumType::Stamp).HasWaiting();
 }
 
 bool IsMailWaiting(const MailData& mail) {

@@ -1,0 +1,41 @@
+// The player's level. Experience is earned elsewhere and only becomes a level in the level-up popup, which pays that
+// level's rewards. The level popup shows how far the next one is.
+#pragma once
+
+#include "foundation/popup/popup_box.h"
+#include "foundation/theme/meters.h"
+
+namespace zorvane {
+
+// Whether the player has the experience to leave the current level. The last level, which has no row, is never left.
+bool IsLevelUpDue();
+
+class PopupBoxPlayerLevel : public Popup<> {
+ public:
+  void Start() override;
+  void OnClickGet();
+  void OnClickProfile();
+
+  Ref<Text> txLevel;
+  Ref<Text> txProgressLevel;
+  Ref<Gauge> imgGauge;
+  Ref<Text> txNextLevel;
+  Ref<Node> btGet;
+  Ref<Node> LevelUpRewardGroup;
+  Ref<Node> transRewardtGridGroup;
+};
+
+// Raises the level by one as it opens, or closes at once when none is due.
+class PopupBoxLevelUp : public Popup<> {
+ public:
+  void Start() override;
+  // Opens the popup again while experience remains.
+  void OnClickClose();
+
+  Ref<Text> txLevel;
+  Ref<Node> transRewardtGridGroup;
+};
+
+void RegisterLevelPopups();
+
+}  // namespace zorvane
