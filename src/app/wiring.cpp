@@ -7,6 +7,7 @@
 #include "arcade/rsp/rsp_manager.h"
 #include "arcade/waitlist/waitlist_manager.h"
 #include "arcade/racing/wembel_run_manager.h"
+#include "events/event_popups.h"
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/reward_popups.h"
@@ -51,7 +52,7 @@ void WireArcade() {
   RegisterRacing();
 }
 
-void WireEvents() {}
+void WireEvents() { RegisterEventPopups(); }
 
 }  // namespace
 

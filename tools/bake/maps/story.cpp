@@ -30,8 +30,8 @@ constexpr Point kLeastBound{1800, 3000};
 Reward ParseReward(const std::string& text, const Statement& blamed) {
   using enum EItemClass;
   static const std::map<std::string, Reward> kItems = {
-      {"coins", {MiniGameCoin}}, {"volts", {MiniGameOpen}},   {"energy", {FOEnergy}},    {"marker", {FOItem, 1}},
-      {"ufo", {FOItem, 2}},      {"magnet", {FOItem, 3}},     {"magnifier", {FOItem, 4}}, {"cash", {GameCash}},
+      {"coins", {MiniGameCoin}},  {"volts", {MiniGameOpen}}, {"energy", {FOEnergy}},     {"marker", {FOItem, 1}},
+      {"ufo", {FOItem, 2}},       {"magnet", {FOItem, 3}},   {"magnifier", {FOItem, 4}}, {"cash", {GameCash}},
       {"clock", {TimeResetItem}}, {"coupons", {GameCoupon}}};
   const std::vector<std::string> sides = Split(text, "*");
   if (!kItems.contains(sides[0])) blamed.Fail("'" + text + "' is not a reward like energy*10");
@@ -82,7 +82,8 @@ class Planner {
     std::vector<Want> wants;
     for (std::size_t index = 1; index < statement.words.size(); ++index) {
       const std::vector<std::string> sides = Split(statement.words[index], "*");
-      const Want want{ObjectId(sides[0], statement), sides.size() > 1 ? static_cast<int>(statement.ToNumber(sides[1])) : 1};
+      const Want want{ObjectId(sides[0], statement),
+                      sides.size() > 1 ? static_cast<int>(statement.ToNumber(sides[1])) : 1};
       const auto isTwin = [&](const Want& other) { return other.object == want.object; };
       if (want.count < 1 || std::any_of(wants.begin(), wants.end(), isTwin)) {
         statement.Fail("ask for '" + sides[0] + "' once, with a count of 1 or more");
@@ -119,7 +120,9 @@ class Planner {
   }
 
   int AreaOfEpisode(int episode) const {
-    return std::count_if(story.areas.begin(), story.areas.end(), [&](const Area& area) { return area.episode <= episode; }) - 1;
+    return std::count_if(story.areas.begin(), story.areas.end(),
+                         [&](const Area& area) { return area.episode <= episode; }) -
+           1;
   }
 
   int AddCharacter(const Statement& statement, Point foot, int area) {
@@ -202,7 +205,8 @@ class Planner {
             mission.quests.push_back(quest.id);
           }
         }
-        if (best.quests.empty() || (mission.want.count > best.want.count && !taken.contains(want.object))) best = mission;
+        if (best.quests.empty() || (mission.want.count > best.want.count && !taken.contains(want.object)))
+          best = mission;
       }
       taken.insert(best.want.object);
       story.missions.push_back(best);
@@ -248,18 +252,25 @@ class Planner {
   void PlanRegulars(int idBase, EQuestType type, int least) {
     const auto regulars = chapter.All("regular");
     const auto places = scenery.All("regular");
-    if (std::ssize(regulars) < least) chapter.Get("chapter").Fail("needs " + std::to_string(least) + " regulars or more");
+    if (std::ssize(regulars) < least)
+      chapter.Get("chapter").Fail("needs " + std::to_string(least) + " regulars or more");
     const int area = AreaOfEpisode(kFirstRepeatEpisode);
+    int questId = idBase;
     for (std::size_t index = 0; index < regulars.size(); ++index) {
       const Statement& statement = *regulars[index];
       if (index >= places.size()) statement.Fail("the scenery has no place for another regular");
-      story.quests.push_back({.id = idBase + static_cast<int>(index) + 1,
-                              .source = &statement,
-                              .type = type,
-                              .character = AddCharacter(statement, places[index]->At(), area),
-                              .wants = Wants(statement),
-                              .request = TextsOf(statement),
-                              .area = area});
+      Quest quest{.source = &statement,
+                  .type = type,
+                  .character = AddCharacter(statement, places[index]->At(), area),
+                  .wants = Wants(statement),
+                  .area = area};
+      // All try-out characters say the same, and each of their quests is offered only once.
+      const bool isTryOut = type == EQuestType::Preview;
+      if (!isTryOut) quest.request = TextsOf(statement);
+      for (int left = isTryOut ? statement.Number("quests", 1) : 1; left > 0; --left) {
+        quest.id = ++questId;
+        story.quests.push_back(quest);
+      }
     }
   }
 
@@ -335,7 +346,8 @@ std::vector<Findable> FindablesOf(const Chapter& chapter) {
 bool Story::IsEvent() const { return chapter >= kPreviewBase; }
 
 const Findable* Story::Object(int id) const {
-  const auto found = std::find_if(findables.begin(), findables.end(), [&](const Findable& one) { return one.id == id; });
+  const auto found =
+      std::find_if(findables.begin(), findables.end(), [&](const Findable& one) { return one.id == id; });
   return found == findables.end() ? nullptr : &*found;
 }
 

@@ -86,7 +86,10 @@ Scene World::Compose() {
   // The event's own objects must not be decoration either.
   const std::vector<std::string> wanted = story.WantedNames();
   Sprites kept = composed.All();
-  std::erase_if(kept, [&](const Sprite& sprite) { return std::count(wanted.begin(), wanted.end(), sprite.art->name); });
+  std::erase_if(kept, [&](const Sprite& sprite) {
+    return std::count(wanted.begin(), wanted.end(), sprite.art->name) ||
+           std::count(wanted.begin(), wanted.end(), sprite.art->key);
+  });
   Scene thinned(scenery.Bounds().Size());
   thinned.Add(kept, false);
   return thinned;
@@ -109,16 +112,20 @@ const Art& World::ArtOf(int object) {
   return *art;
 }
 
-// What characters ask for may be out at any time; the episodes come one after the other and can share places.
+// What characters ask for may be out at any time; episodes and try-out quests come one after the other and can share
+// places.
 void World::HideHuntObjects() {
+  const auto comesInTurn = [](const Quest& quest) {
+    return quest.type == EQuestType::Default || quest.type == EQuestType::Preview;
+  };
   Hider hider(scene, land, gallery, scenery.Bounds(), Bubbles(), story.chapter);
   for (const Quest& quest : story.quests) {
-    if (quest.type != EQuestType::Default) HideObjectsOf(quest, hider);
+    if (!comesInTurn(quest)) HideObjectsOf(quest, hider);
   }
   hider.Keep();
   for (const Quest& quest : story.quests) {
     hider.Forget();
-    if (quest.type == EQuestType::Default) HideObjectsOf(quest, hider);
+    if (comesInTurn(quest)) HideObjectsOf(quest, hider);
   }
 }
 
@@ -135,12 +142,13 @@ void World::HideObjectsOf(const Quest& quest, Hider& hider) {
   for (const Want& want : quest.wants) {
     const std::string key =
         isPiece ? keys::SmallAlbumPiece(story.chapter, want.object % 100) : keys::HuntObject(want.object);
-    Hider::Request request{.art = &ArtOf(want.object),
-                           .size = isPiece ? kPieceSize : kObjectSize,
-                           .quest = quest.id,
-                           .slyness = isEpisode ? std::min(0.9, 0.3 + 0.07 * quest.episode) : 0.65,
-                           .spread = kSpread,
-                           .clouds = clouds};
+    Hider::Request request{
+        .art = &ArtOf(want.object),
+        .size = isPiece ? kPieceSize : story.Object(want.object)->source->Number("size", kObjectSize),
+        .quest = quest.id,
+        .slyness = isEpisode ? std::min(0.9, 0.3 + 0.07 * quest.episode) : 0.65,
+        .spread = kSpread,
+        .clouds = clouds};
     for (int uid = 1; uid <= want.count; ++uid) {
       std::optional<Sprite> sprite;
       int area = !isEpisode || dice.Chance(kInNewestArea) ? quest.area : dice.Below(quest.area + 1);

@@ -1,0 +1,52 @@
+// What the events' popups are made of: the illustrated head, its actors, the countdown and the row with a claim button.
+#pragma once
+
+#include "engine/ui/view.h"
+#include "foundation/tables/common_tables.h"
+#include "foundation/theme/caption.h"
+
+namespace zorvane {
+
+// The room inside a sheet of the usual width.
+inline constexpr float kSheetInnerWidth = 1268;
+// The fill of the card that asks for the player's attention.
+inline constexpr Color kHighlightedCard = Rgb(0xFFE68C);
+
+// A framed picture across the sheet, with its children stacked on it.
+ui::View EventBannerOf(Sprite picture, float height, ui::Views children);
+template <class... Children>
+ui::View EventBanner(Sprite picture, float height, Children&&... children) {
+  return EventBannerOf(picture, height, ui::Views::Of(children...));
+}
+
+// A figure that stands and breathes on the bottom edge of a banner, `x` from its middle.
+ui::View Actor(Sprite figure, float size, float x, float phase = 0);
+// A few words in a speech bubble.
+ui::View Speech(theme::Caption words, float width);
+// A tag with a clock. FIELD finds its Text.
+ui::View CountdownView();
+ui::View Padlock(float size = 96);
+
+enum class ClaimState { Locked, Waiting, Ready, Claimed };
+
+// The base of a row or card whose reward is claimed by a button.
+class ClaimRow : public Component {
+ public:
+  // Waiting shows none of the three controls.
+  void ShowState(ClaimState state);
+  // Shows it as claimed, with a burst of stars.
+  void Celebrate();
+
+  Ref<Node> btGet;
+  Ref<Node> imgGetCheck;
+  Ref<Node> imgLock;
+  Ref<Node> fxClaimed;
+};
+
+// The row's button, tick and padlock, all in one place.
+ui::View ClaimControls(ClaimRow& row, const ui::Command& claim, float width = 300, float height = 130);
+
+// Pays a reward that no popup shows, with its sound. The caller saves.
+void GrantWithSound(const FO_RewardData& reward);
+
+}  // namespace zorvane

@@ -1,0 +1,45 @@
+#include "events/missions/chapter_missions.h"
+#include "foundation/theme/theme.h"
+#include "strings/event_popups.h"
+
+namespace zorvane {
+namespace {
+
+ui::View MissionRow(UIEventTazzelMissionContent& row, int number) {
+  ui::View current =
+      ui::Plate({.color = kHighlightedCard, .radius = 44, .outline = 10, .outlineColor = theme::kOrange});
+  ui::View searching = ui::Icon("Icon/magnifying-glass-tilted-left", 104) | ui::Pin(ui::kRight, -178, 4) |
+                       ui::Plays(theme::Drift(22, 2));
+  return ui::Row(ui::Stack(std::move(current) | ui::Fill, std::move(searching) | FIELD(row, objSearching)) | ui::Float |
+                     ui::Fill | FIELD(row, imgMissionOn),
+                 theme::Badge(Format("{0}", number), theme::kBlue), ui::Icon({}, 136) | FIELD(row, imgObject),
+                 ui::Label("", theme::kLabel.Left()) | ui::Grow | FIELD(row, txGoal),
+                 InlineRewardView({}, 110) | ui::Width(230) | FIELD(row, reward),
+                 ClaimControls(row, ACTION(row, OnClickGetReward))) |
+         ui::Gap(22) | ui::Padding(30, 0, 28, 8) | ui::Size(kSheetInnerWidth, 186) |
+         ui::Background(theme::PaintCard, kWhite);
+}
+
+}  // namespace
+
+ui::View MissionRowView(int number) {
+  return ui::Make<UIEventTazzelMissionContent>(MissionRow, number) | ui::Plays(theme::PopIn().Delayed(0.04f * number));
+}
+
+ui::View ChapterMissionsView(PopupBoxEventTazzelMission& popup) {
+  ui::View wish = theme::Bubble(ui::Row(ui::Icon({}, 170) | FIELD(popup, imgNpcFO),
+                                        theme::Note(Str::MissionRequest, theme::kBody.Sized(50)) | ui::Width(380)) |
+                                ui::Gap(20));
+  ui::View progress =
+      ui::Row(ui::Icon({}, 120) | FIELD(popup, imgFO),
+              theme::Bar(theme::kGreen, 86, "") | ui::Grow | FIELD(popup, imgGauge) | FIELD(popup, txFOCount));
+  return theme::Sheet(
+      {.close = ACTION(popup, OnClickClose), .ribbon = theme::kBlue, .titleField = &popup.txCategory},
+      EventBanner("Events/Trail", 440, Actor("Mascot/Tazzel", 340, -400),
+                  std::move(wish) | ui::At(130, 60) | ui::Plays(theme::Bob(6))),
+      std::move(progress) | ui::Gap(16) | ui::FillX,
+      ui::Column() | ui::Gap(16) | FIELD(popup, uIEventTazzelMissionContents),
+      theme::Button(Str::MissionGo, ACTION(popup, OnClickGotoFOScene), {.width = 680}) | FIELD(popup, objGoMission));
+}
+
+}  // namespace zorvane
