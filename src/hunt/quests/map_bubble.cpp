@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kTailLength = 46;
 constexpr Vec2 kRoom{1200, 2000};
+// The part of the screen that the controls leave free, in canvas units.
+constexpr Rect kFreeScreen{{-570, -500}, {590, 1200}};
 
 // Within these camera sizes a bubble keeps its size on the screen; beyond them it zooms with the map.
 constexpr float kNearest = 7;
@@ -32,6 +34,15 @@ ui::View MapBubbleFrame(ui::Views bubbles) {
 void StandsOnPoint(Node& bubble) {
   ui::Origin(ui::kBottom)(bubble);
   ui::At(0, kTailLength)(bubble);
+}
+
+void ShiftIntoView(Node& bubble) {
+  StandsOnPoint(bubble);
+  const Transform toFrame = bubble.Parent()->WorldTransform().Inverse() * Camera::Main().CanvasToWorld();
+  const Rect free = toFrame.Bounds(kFreeScreen);
+  const Vec2 size = bubble.Size();
+  bubble.position = {std::min(std::max(0.f, free.min.x + size.x / 2), free.max.x - size.x / 2),
+                     std::min(std::max(kTailLength, free.min.y), free.max.y - size.y)};
 }
 
 }  // namespace zorvane

@@ -14,5 +14,7 @@ inline constexpr float kBubbleZoom = 8;
 ui::View MapBubbleFrame(ui::Views bubbles);
 // Stands a bubble on the frame's point.
 void StandsOnPoint(Node& bubble);
+// Stands it there again, but shifts it as far as it takes to be read between the screen's edges and controls.
+void ShiftIntoView(Node& bubble);
 
 }  // namespace zorvane

@@ -147,6 +147,7 @@ void UIFOQuestNPC::OnOpenDesc() {
   GetNode().order = kMapBubbleOrder + 1;
   txDesc->SetText(Localize(quest.Description()));
   FindObjectGroupReflash();
+  ShiftIntoView(UIQuestList->GetNode());
 }
 
 void UIFOQuestNPC::OnCloseDesc() { OnReflashUI(); }

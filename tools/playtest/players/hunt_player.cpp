@@ -5,6 +5,7 @@
 //   catch EPISODE   in the catch scene: the same; 13 is the end. It goes through the lobby where the game does
 //   finds COUNT     in either scene: plays until it has found so many more objects
 //   hunt-rest       in either scene: plays until nothing is left to do just now
+//   find-all        in either scene: finds what can be seen now, and leaves the bubbles alone
 //   dismiss         answers popups until the screen has been free of them for a moment
 #include <algorithm>
 
@@ -65,6 +66,11 @@ class HuntPlayer {
     });
   }
 
+  void FindAll() {
+    tapsBubbles = false;
+    PlayUntil([] { return Wanted().empty(); });
+  }
+
   void Dismiss() {
     for (int quiet = 0, beat = 0; quiet < kQuietBeats; ++beat) {
       if (beat > kMostIdleSteps) throw std::runtime_error("a popup does not close");
@@ -82,7 +88,7 @@ class HuntPlayer {
       return false;
     }
     const std::vector<Ref<Node>> wanted = Wanted();
-    const Ref<Node> button = BubbleButton();
+    const Ref<Node> button = tapsBubbles ? BubbleButton() : nullptr;
     // After a failure it tries other things in turn: a bubble may be in the way for a while.
     if (button && (wanted.empty() || failures % 2 == 0)) return PanAndTap(button);
     if (wanted.empty()) return false;
@@ -169,6 +175,7 @@ class HuntPlayer {
 
   Stage& stage;
   Finger finger;
+  bool tapsBubbles = true;
   std::size_t failures = 0;  // in a row
 };
 
@@ -197,6 +204,12 @@ const Command finds("finds", [](Stage& stage, const Arguments& arguments) {
 const Command rest("hunt-rest", [](Stage& stage, const Arguments&) {
   HuntPlayer player(stage);
   player.PlayTheRest();
+  return Json(player.finds);
+});
+
+const Command findAll("find-all", [](Stage& stage, const Arguments&) {
+  HuntPlayer player(stage);
+  player.FindAll();
   return Json(player.finds);
 });
 

@@ -70,7 +70,8 @@ ui::View BannerView(Banner& popup, ui::View title, ui::Views figures, ui::View f
   ui::View street = ui::Stack(ui::Backdrop("Catch/Street"), figures) | ui::FillX | ui::Height(675) | ui::Clipped;
   ui::View words = ui::Stack(foot) | ui::Padding(60, 50, 60, 150) | ui::FillX | ui::Background({theme::kCream});
   ui::View start = theme::Button(Str::Start, ACTION(popup, OnClickClose), {.width = 640, .height = 200});
-  const Clip open = Clip(kOpenClip).On("banner").ScaleY({{0, 0.6}, {0.3, 1, Ease::OutBack}});
+  const Clip open =
+      Clip(kOpenClip).On("banner").Alpha({{0, 0}, {0.15, 1}}).ScaleY({{0, 0.92}, {0.3, 1, Ease::OutBack}});
   const Clip close = Clip(kCloseClip)
                          .Alpha({{0.2, 1}, {0.4, 0}})
                          .On("banner")

@@ -57,7 +57,8 @@ ui::View IntroView(PopupBoxEpisodeOpen& popup) {
                                theme::Button(Str::Start, ACTION(popup, OnClickStart), {.width = 640, .height = 200}) |
                                    ui::Pin(ui::kBottom, 0, -10)) |
                     ui::Padding(0, 24) | ui::FillX | ui::Background({theme::kFrame}) | ui::Name("banner");
-  const Clip open = Clip("PopupBoxEpisodeOpen").On("banner").ScaleY({{0, 0.6}, {0.3, 1, Ease::OutBack}});
+  const Clip open =
+      Clip("PopupBoxEpisodeOpen").On("banner").Alpha({{0, 0}, {0.15, 1}}).ScaleY({{0, 0.92}, {0.3, 1, Ease::OutBack}});
   const Clip close = Clip(kCloseClip)
                          .Alpha({{0.2, 1}, {0.4, 0}})
                          .On("banner")

@@ -121,14 +121,14 @@ void PopupBoxFOGetItem::OnEffectFirstEnd() {
 }
 
 void PopupBoxFOGetItem::OnClickAds() {
-  btAds->SetInteractable(false);
-  const auto rewarded = [this] {
+  AdsManager::Instance().ShowRewardedAd(Guard([this] {
+    if (!btAds->IsInteractable()) return;  // paid already
+    btAds->SetInteractable(false);
     DataManager::Instance().SaveRewardItem(Reward());
     SaveAll();
     fx_Get->Hide();
     fx_Get->Show();
-  };
-  AdsManager::Instance().ShowRewardedAd(Guard(rewarded), Guard([this] { btAds->SetInteractable(true); }));
+  }));
 }
 
 void RegisterItemPopup() {

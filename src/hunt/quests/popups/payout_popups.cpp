@@ -44,7 +44,6 @@ class PayoutPopup : public Popup<PopupBoxFOEpisodeDoneParam> {
   void OnParticleFirstEnd() { AudioManager::Instance().OnSFXGetSound(EItemClass::MiniGameOpen); }
 
   int rewardBolt = 0;
-  bool isAds = false;
   Handle boltChangeCoro;
 };
 
@@ -180,13 +179,12 @@ Routine PayoutPopup::CountUp(int from, int to) {
 }
 
 void PayoutPopup::OnClickAds() {
-  if (std::exchange(isAds, true)) return;
-  const auto rewarded = [this] {
+  AdsManager::Instance().ShowRewardedAd(Guard([this] {
+    if (!btAds->IsActiveSelf()) return;  // doubled already
+    btAds->Hide();
     PayVolts();
     txBoltCount->SetText(Format("x{0}", 2 * rewardBolt));
-    btAds->Hide();
-  };
-  AdsManager::Instance().ShowRewardedAd(Guard(rewarded), Guard([this] { isAds = false; }));
+  }));
 }
 
 void PayoutPopup::OnClickExit() {
