@@ -64,7 +64,7 @@ ui::View RecipeSheet(PopupBoxPuzzleRecipe& popup, ClaimBoard& board) {
 
 ui::View MissionLine(UIStampBase& line, ClaimBoard& board, int index) {
   ui::View words = ui::Column(theme::Heading("", theme::kLabel.Sized(58).Left()) | FIELD(line, txStampBookName),
-                              theme::Note("", theme::kSmall.Sized(46).Left().Wrapped()) | FIELD(line, txStampMission)) |
+                              theme::Note("", theme::kSmall.Sized(46).Left()) | FIELD(line, txStampMission)) |
                    ui::Align(ui::kLeft) | ui::Grow;
   return ui::Row(words,
                  theme::Bar(theme::kTeal, 70, "") | ui::Width(340) | FIELD(line, imgGauge) | FIELD(line, txCount),
