@@ -96,7 +96,7 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
 
   Faults faults = popup ? Inspect(*popup) : Faults{};
   const auto hasWayOut = [&] {
-    if (!popup) return true;
+    if (!popup || type == PopupBoxType::PopupBoxLoading) return true;  // whoever shows that one ends it
     const auto buttons = ButtonsWithin(*popup);
     return std::any_of(buttons.begin(), buttons.end(),
                        [](Button* button) { return button->IsInteractable() && TouchablePoint(button->GetNode()); });

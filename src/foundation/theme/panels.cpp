@@ -54,6 +54,18 @@ void PaintRibbon(Painter& painter, const Rect& rect, Color cloth) {
   painter.StrokePath(points, kWhite.WithAlpha(0.3f), 12);
 }
 
+// It deepens toward the top, where a popup's own counters lie over those of the scene.
+void PaintShade(Painter& painter, const Rect& rect, Color) {
+  constexpr float kCountersHeight = 230;
+  constexpr float kBlendHeight = 420;
+  constexpr Color kDeep = kShade.WithAlpha(0.96f);
+  const Rect counters = Inset(rect, 0, 0, rect.Height() - kCountersHeight);
+  const Rect blend = Inset(rect, 0, kCountersHeight, rect.Height() - kCountersHeight - kBlendHeight);
+  painter.FillRect(counters, kDeep);
+  painter.FillRect(blend, {kDeep, kShade});
+  painter.FillRect({rect.min, blend.At({1, 0})}, kShade);
+}
+
 }  // namespace
 
 void PaintPanel(Painter& painter, const Rect& rect, Color frame) {
@@ -104,7 +116,7 @@ ui::View SheetOf(const SheetOptions& options, ui::Views children) {
 }
 
 ui::View OverlayOf(ui::Views children) {
-  return ui::Stack(ui::Plate({kShade}) | ui::Float | ui::Fill | ui::Plays(FadeIn(0.12f)), children) | ui::Fill |
+  return ui::Stack(ui::Custom(PaintShade) | ui::Float | ui::Fill | ui::Plays(FadeIn(0.12f)), children) | ui::Fill |
          ui::Blocks | ui::Has<SafeArea>;
 }
 
