@@ -6,51 +6,23 @@
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/theme/theme.h"
 #include "foundation/user_manager.h"
-#include "foundation/widgets/anim_end_event.h"
 #include "hunt/catch/bonus_stage.h"
 #include "hunt/catch/popups/catch_popups.h"
+#include "hunt/quests/popups/episode_banner.h"
 #include "strings/common.h"
 #include "strings/hunt.h"
 #include "strings/quests.h"
 
 namespace zorvane {
-namespace {
 
-constexpr const char* kOpenClip = "PopupBoxCatchEpisodeOpen";
-constexpr const char* kCloseClip = "PopupBoxCatchEpisodeClose";
-constexpr const char* kBonusObject = "FindPicture/CatchObjects/CatchObject_Bouns";
-
-}  // namespace
-
-// Slides away before it closes.
-template <class Base>
-class CatchBanner : public Base {
+class PopupBoxCatchEpisodeOpen : public ChainedPopup<PopupBoxCatchEpisodeOpenParam> {
  public:
-  void Start() override {
-    animEndEvent->InitData([this] { this->Dismiss(); });
-    AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Sparkle");
-  }
-  void OnClickClose() {
-    if (animThis->IsPlaying(kCloseClip)) return;
-    animThis->Play(kCloseClip);
-    AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Swoosh01");
-  }
-
-  Ref<Animator> animThis;
-  Ref<AnimEndEvent> animEndEvent;
-};
-
-class PopupBoxCatchEpisodeOpen : public CatchBanner<ChainedPopup<PopupBoxCatchEpisodeOpenParam>> {
- public:
-  void Start() override {
-    CatchBanner::Start();
-    txEpisode->SetText(Localize(Str::EpisodeTitle, param.episode));
-  }
+  void Start() override { txEpisode->SetText(Localize(Str::EpisodeTitle, param.episode)); }
 
   Ref<Text> txEpisode;
 };
 
-class PopupBoxCatchBounsEpisodeOpen : public CatchBanner<Popup<>> {
+class PopupBoxCatchBounsEpisodeOpen : public Popup<> {
  public:
   void Close() override { User().OnBonusStageStart.Fire(); }
 };
@@ -62,25 +34,14 @@ class PopupBoxCatchModeStart : public ChainedPopup<PopupBoxCatchModeStartParam> 
 
 namespace {
 
-template <class Banner>
-ui::View BannerView(Banner& popup, ui::View title, ui::Views figures, ui::View foot) {
+constexpr const char* kBonusObject = "FindPicture/CatchObjects/CatchObject_Bouns";
+
+ui::View BannerView(PopupBoxBase& popup, ui::View title, ui::Views figures, ui::View foot) {
   ui::View sky = ui::Stack(theme::Rays(1900, kWhite.WithAlpha(0.22f)), theme::Sparkles({1400, 240}), title) |
                  ui::FillX | ui::Height(400) | ui::Background({.color = Rgb(0x4B3A9B), .bottom = Rgb(0x7460CF)}) |
                  ui::Clipped;
   ui::View street = ui::Stack(ui::Backdrop("Catch/Street"), figures) | ui::FillX | ui::Height(675) | ui::Clipped;
-  ui::View words = ui::Stack(foot) | ui::Padding(60, 50, 60, 150) | ui::FillX | ui::Background({theme::kCream});
-  ui::View start = theme::Button(Str::Start, ACTION(popup, OnClickClose), {.width = 640, .height = 200});
-  const Clip open =
-      Clip(kOpenClip).On("banner").Alpha({{0, 0}, {0.15, 1}}).ScaleY({{0, 0.92}, {0.3, 1, Ease::OutBack}});
-  const Clip close = Clip(kCloseClip)
-                         .Alpha({{0.2, 1}, {0.4, 0}})
-                         .On("banner")
-                         .X({{0, 0}, {0.4, -1700, Ease::InBack}})
-                         .Event(0.4, "OnAnimEnd");
-  return theme::Overlay(ui::Column(sky, street, words, std::move(start) | ui::Pin(ui::kBottom, 0, -10)) |
-                        ui::Padding(0, 24) | ui::FillX | ui::Background({theme::kFrame}) | ui::Name("banner")) |
-         ui::Plays(open) | ui::HasClip(close) | ui::Has<AnimEndEvent> | FIELD(popup, animThis) |
-         FIELD(popup, animEndEvent);
+  return EpisodeBannerView(popup, ui::Column(sky, street) | ui::FillX, std::move(foot));
 }
 
 ui::View Title(theme::Caption caption) {

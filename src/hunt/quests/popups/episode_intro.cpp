@@ -1,14 +1,13 @@
 // The banner that opens an episode of the hunt and shows what it asks for.
-#include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/chained_popup.h"
 #include "foundation/popup/params/quest_params.h"
 #include "foundation/quests/quest_records.h"
 #include "foundation/sprite_manager.h"
 #include "foundation/theme/theme.h"
+#include "hunt/quests/popups/episode_banner.h"
 #include "hunt/quests/popups/quest_popups.h"
 #include "platform/log.h"
-#include "strings/common.h"
 #include "strings/hunt.h"
 #include "strings/quests.h"
 
@@ -17,9 +16,7 @@ namespace zorvane {
 class PopupBoxEpisodeOpen : public ChainedPopup<PopupBoxEpisodeOpenParam> {
  public:
   void Start() override;
-  void OnClickStart();
 
-  Ref<Animator> animEpisode;
   Ref<Text> txChapter;
   Ref<Text> txEpisode;
   Ref<Shape> imgBG;
@@ -28,7 +25,6 @@ class PopupBoxEpisodeOpen : public ChainedPopup<PopupBoxEpisodeOpenParam> {
 
 namespace {
 
-constexpr const char* kCloseClip = "PopupBoxEpisodeClose";
 constexpr int kObjectsInRow = 5;
 
 // The sky of each chapter's banner, in turn.
@@ -51,21 +47,8 @@ ui::View IntroView(PopupBoxEpisodeOpen& popup) {
       ui::Column(theme::Rays(2000, kWhite.WithAlpha(0.3f)), theme::Sparkles({1300, 700}, kWhite), heading, village) |
       ui::Padding(0, 80, 0, 0) | ui::FillX | ui::Background({.color = theme::kBlue, .bottom = Rgb(0xE6F7FF)}) |
       ui::Clipped | FIELD(popup, imgBG);
-  ui::View wanted = ui::Column(theme::Heading(Str::EpisodeFindThese), ui::Repeat(2, objectRow)) | ui::Gap(30) |
-                    ui::Padding(0, 44, 0, 150) | ui::FillX | ui::Background({theme::kCream});
-  ui::View banner = ui::Column(sky, wanted,
-                               theme::Button(Str::Start, ACTION(popup, OnClickStart), {.width = 640, .height = 200}) |
-                                   ui::Pin(ui::kBottom, 0, -10)) |
-                    ui::Padding(0, 24) | ui::FillX | ui::Background({theme::kFrame}) | ui::Name("banner");
-  const Clip open =
-      Clip("PopupBoxEpisodeOpen").On("banner").Alpha({{0, 0}, {0.15, 1}}).ScaleY({{0, 0.92}, {0.3, 1, Ease::OutBack}});
-  const Clip close = Clip(kCloseClip)
-                         .Alpha({{0.2, 1}, {0.4, 0}})
-                         .On("banner")
-                         .X({{0, 0}, {0.4, -1700, Ease::InBack}})
-                         .Event(0.4, "OnClickClose");
-  return theme::Overlay(banner) | ui::Plays(open) | ui::HasClip(close) | ui::OnEvent(ACTION(popup, OnClickClose)) |
-         FIELD(popup, animEpisode);
+  return EpisodeBannerView(popup, std::move(sky),
+                           ui::Column(theme::Heading(Str::EpisodeFindThese), ui::Repeat(2, objectRow)) | ui::Gap(30));
 }
 
 }  // namespace
@@ -86,13 +69,6 @@ void PopupBoxEpisodeOpen::Start() {
   const int inFirstRow = count > kObjectsInRow ? (count + 1) / 2 : count;
   for (int i = 0; i < count; ++i) objectRows[i >= inFirstRow]->Add(ObjectCard(needs[i].FindObjectID, i));
   objectRows[1]->SetActive(count > inFirstRow);
-  AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Sparkle");
-}
-
-void PopupBoxEpisodeOpen::OnClickStart() {
-  if (animEpisode->IsPlaying(kCloseClip)) return;
-  animEpisode->Play(kCloseClip);
-  AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Swoosh01");
 }
 
 void RegisterEpisodeIntro() {
