@@ -36,6 +36,5 @@ class PopupBoxEventAttendance : public Popup<> {
 };
 
 ui::View AttendanceView(PopupBoxEventAttendance& board);
-ui::View AttendanceItemView(const FO_RewardData& reward);
 
 }  // namespace zorvane

@@ -1,5 +1,4 @@
 #include "events/attendance/attendance.h"
-#include "foundation/sprite_manager.h"
 #include "foundation/theme/theme.h"
 #include "strings/event_popups.h"
 
@@ -40,12 +39,6 @@ ui::View LastDayCard(EventAttendanceContent& card) {
 }
 
 }  // namespace
-
-ui::View AttendanceItemView(const FO_RewardData& reward) {
-  return ui::Column(ui::Icon(ItemSprite(reward.RewardType1, reward.RewardType2), 150),
-                    ui::Label(Format("{0}", reward.RewardValue), theme::kLabel.Sized(60))) |
-         ui::Width(166);
-}
 
 ui::View AttendanceView(PopupBoxEventAttendance& board) {
   const auto card = [&](int day) {

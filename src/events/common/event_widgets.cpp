@@ -1,11 +1,27 @@
 #include "events/common/event_widgets.h"
 
+#include "engine/draw/painter.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data_manager.h"
+#include "foundation/sprite_manager.h"
 #include "foundation/theme/theme.h"
 #include "strings/common.h"
 
 namespace zorvane {
+namespace {
+
+void PaintSpeech(Painter& painter, const Rect& rect, Color fill) {
+  const Vec2 root = rect.At({0, 0.45});
+  const auto layer = [&](float grow, Color color) {
+    const Vec2 tail[] = {root + Vec2{8, 26 + grow}, root + Vec2{-44 - grow * 2.4f, -34 - grow * 1.2f}, root + Vec2{8, -26 - grow}};
+    painter.FillRect(rect.Grown(grow), color, 44 + grow);
+    painter.FillPolygon(tail, color);
+  };
+  layer(theme::kOutline, theme::kInk);
+  layer(0, fill);
+}
+
+}  // namespace
 
 ui::View EventBannerOf(Sprite picture, float height, ui::Views children) {
   return ui::Stack(theme::Banner(picture, kSheetInnerWidth, height), children) | ui::Size(kSheetInnerWidth, height);
@@ -16,8 +32,15 @@ ui::View Actor(Sprite figure, float size, float x, float phase) {
          ui::Plays(theme::Breathe(2, phase));
 }
 
-ui::View Speech(theme::Caption words, float width) {
-  return theme::Bubble(theme::Note(words, theme::kBody.Sized(50))) | ui::Width(width) | ui::Plays(theme::Bob(6));
+ui::View Speech(theme::Caption words, float width, ui::View picture) {
+  return ui::Row(picture, theme::Note(words, theme::kBody.Sized(50)) | ui::Grow) | ui::Gap(20) | ui::Padding(36, 26) | ui::Width(width) |
+         ui::Background(PaintSpeech, kWhite) | ui::Plays(theme::Bob(6));
+}
+
+ui::View StackedRewardView(const FO_RewardData& reward, float size) {
+  return ui::Column(ui::Icon(ItemSprite(reward.RewardType1, reward.RewardType2), size),
+                    ui::Label(Format("{0}", reward.RewardValue), theme::kLabel.Sized(size * 0.4f))) |
+         ui::Width(size + 16);
 }
 
 ui::View CountdownView() { return theme::Tag("", theme::kInk, "Item/Clock"); }

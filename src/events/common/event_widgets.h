@@ -21,8 +21,10 @@ ui::View EventBanner(Sprite picture, float height, Children&&... children) {
 
 // A figure that stands and breathes on the bottom edge of a banner, `x` from its middle.
 ui::View Actor(Sprite figure, float size, float x, float phase = 0);
-// A few words in a speech bubble.
-ui::View Speech(theme::Caption words, float width);
+// A bubble for the figure to its left, which may hold a picture before the words.
+ui::View Speech(theme::Caption words, float width, ui::View picture = {});
+// A reward's picture above its amount, without a card.
+ui::View StackedRewardView(const FO_RewardData& reward, float size = 150);
 // A tag with a clock. FIELD finds its Text.
 ui::View CountdownView();
 ui::View Padlock(float size = 96);

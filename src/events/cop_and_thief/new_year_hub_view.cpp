@@ -18,7 +18,7 @@ ui::View Poster(Sprite picture, StringId name, Sprite figure, ui::View countdown
 
 ui::View Tile(Sprite picture, StringId name, Color color, const ui::Command& command) {
   return theme::ButtonWith(
-      ui::Column(ui::Icon(picture, 220), ui::Label(Localize(name), theme::kOutlined.Sized(56))) | ui::Gap(10), command,
+      ui::Column(ui::Icon(picture, 220), ui::Label(Localize(name), theme::kOutlined.Sized(48))) | ui::Gap(10), command,
       {.color = color, .width = 402, .height = 420});
 }
 

@@ -31,7 +31,7 @@ void PopupBoxEventFindWembelOpen::Start() { txEpisode->SetText(Localize(Str::Epi
 ui::View FindEventBannerView(PopupBoxEventFindWembelOpen& popup) {
   return theme::Sheet({.ribbon = theme::kPurple, .titleField = &popup.txEpisode},
                       EventBanner("Events/Hideout", 620, Actor("Mascot/Grumbo_Happy", 400, -300),
-                                  Speech(Str::FindEventReady, 600) | ui::At(60, 190)),
+                                  Speech(Str::FindEventReady, 600) | ui::At(240, 150)),
                       theme::Button(Str::Next, ACTION(popup, OnClickClose)));
 }
 

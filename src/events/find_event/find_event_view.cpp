@@ -7,7 +7,6 @@
 #include "foundation/tables/event_tables.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/reward_widgets.h"
 #include "strings/common.h"
 #include "strings/event_popups.h"
 
@@ -22,7 +21,7 @@ ui::View CharacterGauge(UIEventFindWembelInfo& gauge, const Event_FindWembel& fi
   gauge.NPCID = firstStep.NpcID;
   return theme::Card(ui::Row(ui::Icon(SpriteManager::GetSpriteFindObject(gauge.NPCID), 180) |
                                  ui::Plays(theme::Sway(4, 2.4f, gauge.NPCID % 3 / 3.f)),
-                             RewardView(ToReward(firstStep), 170)),
+                             StackedRewardView(ToReward(firstStep), 120)),
                      theme::Bar(theme::kPurple, 72, "") | ui::FillX | FIELD(gauge, imgGauge) | FIELD(gauge, txCount),
                      theme::CheckMark() | ui::Pin(ui::kTopRight, -26, -26) | FIELD(gauge, objAllPaid)) |
          ui::Width(406);

@@ -27,16 +27,14 @@ ui::View MissionRowView(int number) {
 }
 
 ui::View ChapterMissionsView(PopupBoxEventTazzelMission& popup) {
-  ui::View wish = theme::Bubble(ui::Row(ui::Icon({}, 170) | FIELD(popup, imgNpcFO),
-                                        theme::Note(Str::MissionRequest, theme::kBody.Sized(50)) | ui::Width(380)) |
-                                ui::Gap(20));
+  ui::View wish = Speech(Str::MissionRequest, 640, ui::Icon({}, 170) | FIELD(popup, imgNpcFO));
   ui::View progress =
       ui::Row(ui::Icon({}, 120) | FIELD(popup, imgFO),
               theme::Bar(theme::kGreen, 86, "") | ui::Grow | FIELD(popup, imgGauge) | FIELD(popup, txFOCount));
   return theme::Sheet(
       {.close = ACTION(popup, OnClickClose), .ribbon = theme::kBlue, .titleField = &popup.txCategory},
       EventBanner("Events/Trail", 440, Actor("Mascot/Tazzel", 340, -400),
-                  std::move(wish) | ui::At(130, 60) | ui::Plays(theme::Bob(6))),
+                  std::move(wish) | ui::At(130, 60)),
       std::move(progress) | ui::Gap(16) | ui::FillX,
       ui::Column() | ui::Gap(16) | FIELD(popup, uIEventTazzelMissionContents),
       theme::Button(Str::MissionGo, ACTION(popup, OnClickGotoFOScene), {.width = 680}) | FIELD(popup, objGoMission));

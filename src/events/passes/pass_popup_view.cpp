@@ -70,15 +70,13 @@ ui::View RewardCell(const std::vector<FO_RewardData>& rewards, float width, Colo
 
 // A stretch of the line that joins the levels, lit once its level is reached.
 ui::View Milestone(UIEventPassContent& row, int number) {
-  const auto stretch = [&](Color line, Color badge) {
-    return ui::Stack(ui::Plate({line}) | ui::Size(28, kLevelHeight + 2),
-                     theme::Badge(Format("{0}", number), badge, 116) | ui::At(0, 44));
+  const auto stretch = [](Color color) {
+    return ui::Stack(ui::Plate({color}) | ui::Size(28, kLevelHeight + 2), theme::Badge("", color, 116) | ui::At(0, 44));
   };
-  return ui::Stack(stretch(theme::kFaintInk, theme::kFaintInk),
-                   stretch(theme::kGreen, theme::kGreen) | FIELD(row, objReached),
-                   ui::Stack(ui::Label("", theme::kTagText.Sized(38)) | FIELD(row, txEnergyCount)) |
-                       ui::Padding(14, 0) | ui::Size(kTrackWidth - 20, 62) | ui::At(0, -50) |
-                       ui::Background({theme::kInk, kRound})) |
+  return ui::Stack(stretch(theme::kFaintInk), stretch(theme::kGreen) | FIELD(row, objReached),
+                   ui::Label(Format("{0}", number), theme::kTagText.Sized(56)) | ui::At(0, 44),
+                   ui::Stack(ui::Label("", theme::kTagText.Sized(38)) | FIELD(row, txEnergyCount)) | ui::Padding(14, 0) |
+                       ui::Size(kTrackWidth - 20, 62) | ui::At(0, -50) | ui::Background({theme::kInk, kRound})) |
          ui::Size(kTrackWidth, kLevelHeight);
 }
 
