@@ -82,7 +82,10 @@ void PopupBoxPreviewResult::Start() {
     SaveAll();
   }
   for (const FO_RewardData& reward : rewardDatas) {
-    auto& counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
+    Ref<UITopGroupGetReward> counter;
+    if (UITopGroupGetReward::Counts(reward.RewardType1)) {
+      counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
+    }
     auto& cell = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());
     cell.InitData(reward.RewardType1, reward.RewardType2, reward.RewardValue, counter);
     cell.OnEffectOn();

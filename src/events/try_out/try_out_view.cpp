@@ -38,7 +38,7 @@ ui::View GoalRow(UIPreviewFindObjectCount& goal) {
       ui::Column(ui::Label(FindObjectName(goal.findObjectID), theme::kLabel.Sized(62).Left()) | ui::FillX,
                  theme::Bar(theme::kOrange, 80, "") | ui::FillX | FIELD(goal, imgGauge) | FIELD(goal, txCount));
   return ui::Row(prize, std::move(progress) | ui::Gap(12) | ui::Grow,
-                 ui::Row(ui::Repeat(rewards.size(), [&](int index) { return StackedRewardView(rewards[index]); })),
+                 ui::Row(ui::Repeat(rewards.size(), [&](int index) { return StackedRewardView(rewards[index], 130); })),
                  theme::CheckMark(120) | ui::Pin(ui::kTopLeft, 60, -56) | ui::Plays(theme::PopIn()) |
                      FIELD(goal, objRewardDone)) |
          ui::Gap(28) | ui::Padding(28, 0, 24, 10) | ui::Size(kSheetInnerWidth, 290) |
