@@ -17,6 +17,7 @@
 #include "lobby/shop/shop_popups.h"
 #include "startup/backend_manager.h"
 #include "startup/boot/register_boot.h"
+#include "startup/settings/account_popups.h"
 
 namespace zorvane {
 namespace {
@@ -29,7 +30,13 @@ void WireFoundation() {
   };
 }
 
-void WireStartup() { RegisterBoot(); }
+void WireStartup() {
+  RegisterBoot();
+  RegisterSettingsPopups();
+  Links::Instance().saveErrorLog = [](const std::string& error, const std::string& block, const std::string& step) {
+    BackendManager::Instance().SaveErrorLog(error, block, step);
+  };
+}
 
 void WireLobby() {
   RegisterLobby();

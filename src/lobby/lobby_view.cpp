@@ -11,6 +11,7 @@
 #include "lobby/lobby_slots.h"
 #include "lobby/lobby_top_bar.h"
 #include "lobby/mail/balloon_ad.h"
+#include "startup/settings/popup_admin.h"
 #include "strings/common.h"
 #include "strings/lobby_screens.h"
 
@@ -106,7 +107,7 @@ ui::View LobbyView(LobbyManager& lobby) {
       ui::Stack(std::move(pages) | ui::Fill | FIELD(lobby, objPages),
                 AlbumPageView() | FIELD(lobby, lobbyAlbumGroup) | ui::Hidden | FIELD(lobby, objAlbumGroup),
                 BottomMenu(lobby), ui::Make<LobbyTopBar>(LobbyTopBarView, lobby) | FIELD(lobby, topBar),
-                ChapterListView(ACTION(banner, OnChapterList, false)) | ui::Hidden | FIELD(banner, chapterList));
+                ChapterListView(ACTION(banner, OnChapterList, false)) | ui::Hidden | FIELD(banner, chapterList), AdminPanelView());
 
   ui::View root = std::make_unique<Node>("Lobby");
   root->AddComponent<AudioPlay>("BGM/BGM_Lobby");

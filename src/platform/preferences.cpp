@@ -31,4 +31,10 @@ void Preferences::DeleteKey(std::string_view key) {
   if (values.Remove(key)) WriteFileAtomically(path, values.Dump(kIndent));
 }
 
+void Preferences::DeleteAll() {
+  const std::lock_guard lock(mutex);
+  values = Json::Object();
+  WriteFileAtomically(path, values.Dump(kIndent));
+}
+
 }  // namespace zorvane

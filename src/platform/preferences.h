@@ -24,6 +24,7 @@ class Preferences {
   void SetString(std::string_view key, std::string_view value) { Set(key, value); }
   void Set(std::string_view key, Json value);
   void DeleteKey(std::string_view key);
+  void DeleteAll();
 
  private:
   const std::string path;

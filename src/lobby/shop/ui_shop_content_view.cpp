@@ -18,15 +18,22 @@ bool IsAdOffer(int uid) {
 // The buy button, and in its place the plate that says why there is none.
 ui::View BuySlot(UIShopContent& cell, float height = kBuyButtonHeight) {
   ui::View price = ui::Row(ui::Icon({}, height * 0.56f) | FIELD(cell, imgPriceIcon),
-                           ui::Label("", theme::kOutlined.Sized(height * 0.45f)) | FIELD(cell, txPrice)) | ui::Gap(10);
-  ui::View button = theme::ButtonWith(std::move(price), ACTION(cell, OnClickBuy), {.width = Box::kAuto, .height = height}) | ui::FillX | FIELD(cell, btBuy);
+                           ui::Label("", theme::kOutlined.Sized(height * 0.45f)) | FIELD(cell, txPrice)) |
+                   ui::Gap(10);
+  ui::View button =
+      theme::ButtonWith(std::move(price), ACTION(cell, OnClickBuy), {.width = Box::kAuto, .height = height}) |
+      ui::FillX | FIELD(cell, btBuy);
   if (IsAdOffer(cell.shopUID)) button->Add(theme::RedDot(60) | FIELD(cell, objNotify));
-  ui::View soldOut = ui::Stack(ui::Label(Localize(Str::SoldOut), theme::kLabel.Sized(height * 0.38f).Colored(theme::kFaintInk))) | ui::Padding(20, 0) |
-                     ui::Fill | ui::Background({Rgb(0xEFE4CF), height / 3}) | ui::Hidden | FIELD(cell, objBuyDisable);
+  ui::View soldOut =
+      ui::Stack(ui::Label(Localize(Str::SoldOut), theme::kLabel.Sized(height * 0.38f).Colored(theme::kFaintInk))) |
+      ui::Padding(20, 0) | ui::Fill | ui::Background({Rgb(0xEFE4CF), height / 3}) | ui::Hidden |
+      FIELD(cell, objBuyDisable);
   return ui::Stack(soldOut, button) | ui::Height(height);
 }
 
-ui::View OwnedTag(UIShopContent& cell) { return theme::Tag(Str::ShopOwned, theme::kTeal) | ui::Hidden | FIELD(cell, objOwned); }
+ui::View OwnedTag(UIShopContent& cell) {
+  return theme::Tag(Str::ShopOwned, theme::kTeal) | ui::Hidden | FIELD(cell, objOwned);
+}
 
 Color DiscColor(EItemClass itemClass) {
   switch (itemClass) {
@@ -49,14 +56,16 @@ ui::View Tile(UIShopContent& cell) {
   const Sprite sprite = OfferPicture(cell.shopUID);
   const bool isSingleItem = goods && !isProfile && sprite == ItemSprite(itemClass, goods->RewardType2);
 
-  ui::View picture = ui::Stack(ui::Icon(sprite, isSingleItem ? 180 : 256) | ui::Float) | ui::Size(250) | ui::Background({DiscColor(itemClass), kRound});
-  picture->Add(isProfile ? OwnedTag(cell) | ui::Pin(ui::kBottom, 0, 14)
-                         : ui::Label("", theme::kOutlined.Sized(64)) | ui::Pin(ui::kBottom, 0, 8) | FIELD(cell, txItemCount));
+  ui::View picture = ui::Stack(ui::Icon(sprite, isSingleItem ? 180 : 256) | ui::Float) | ui::Size(250) |
+                     ui::Background({DiscColor(itemClass), kRound});
+  picture->Add(isProfile
+                   ? OwnedTag(cell) | ui::Pin(ui::kBottom, 0, 14)
+                   : ui::Label("", theme::kOutlined.Sized(64)) | ui::Pin(ui::kBottom, 0, 2) | FIELD(cell, txItemCount));
   const ShopData* offer = FindRow(&ShopData::UID, cell.shopUID);
   const bool isLimited = offer && offer->BuyCount >= 0;
   ui::View count = isLimited ? ui::Label("", theme::kSmall.Sized(40)) | FIELD(cell, txBuyCount) : ui::View();
-  return theme::Card(ui::Label("", theme::kLabel.Sized(52)) | FIELD(cell, txShopName), std::move(picture) | ui::Margin(0, 0, 0, 22), count,
-                     BuySlot(cell) | ui::FillX) |
+  return theme::Card(ui::Label("", theme::kLabel.Sized(52)) | FIELD(cell, txShopName),
+                     std::move(picture) | ui::Margin(0, 0, 0, 36), count, BuySlot(cell) | ui::FillX) |
          ui::Gap(8) | ui::Padding(22, 22, 22, 42) | ui::FillX;
 }
 
@@ -64,7 +73,8 @@ void PaintBundle(Painter& painter, const Rect& rect, Color fill) {
   constexpr float kRadius = 56;
   painter.FillRect(rect.Moved({0, -10}), theme::kShadow, kRadius);
   painter.FillRect(rect, theme::kInk, kRadius);
-  painter.FillRect(rect.Grown(-theme::kOutline), {theme::Lighter(fill, 0.12f), theme::Darker(fill, 0.08f)}, kRadius - theme::kOutline);
+  painter.FillRect(rect.Grown(-theme::kOutline), {theme::Lighter(fill, 0.12f), theme::Darker(fill, 0.08f)},
+                   kRadius - theme::kOutline);
 }
 
 ui::View GoodsLine(int uid) {
@@ -75,30 +85,41 @@ ui::View GoodsLine(int uid) {
       continue;
     }
     line->Add(ui::Row(ui::Icon(ItemSprite(goods.RewardType1, goods.RewardType2), 96),
-                      ui::Label(Format("{0}", goods.RewardValue), theme::kOutlined.Sized(56))) | ui::Gap(6));
+                      ui::Label(Format("{0}", goods.RewardValue), theme::kOutlined.Sized(56))) |
+              ui::Gap(6));
   }
   return line;
 }
 
 ui::View Bundle(UIShopContent& cell, Color color, const theme::Caption& sticker) {
   constexpr float kHeight = 440;
-  ui::View rays = ui::Stack(theme::Rays(1300, kWhite.WithAlpha(0.4f)) | ui::At(-380, 0)) | ui::Float | ui::Fill | ui::Margin(16) | ui::Clipped;
-  ui::View picture = ui::Stack(theme::Glow(420, kWhite.WithAlpha(0.6f)),
-                               ui::Icon(OfferPicture(cell.shopUID), 370) | ui::Plays(theme::Bob(7, 2.6f, cell.shopUID * 0.37f)),
-                               theme::Sparkles({340, 320}, kWhite) | FIELD(cell, objDisable)) | ui::Width(400);
+  ui::View rays = ui::Stack(theme::Rays(1300, kWhite.WithAlpha(0.4f)) | ui::At(-380, 0)) | ui::Float | ui::Fill |
+                  ui::Margin(16) | ui::Clipped;
+  ui::View picture =
+      ui::Stack(theme::Glow(420, kWhite.WithAlpha(0.6f)),
+                ui::Icon(OfferPicture(cell.shopUID), 370) | ui::Plays(theme::Bob(7, 2.6f, cell.shopUID * 0.37f)),
+                theme::Sparkles({340, 320}, kWhite) | FIELD(cell, objDisable)) |
+      ui::Width(400);
   ui::View status = ui::Stack(ui::Label("", theme::kOutlined.Sized(46)) | FIELD(cell, txBuyCount), OwnedTag(cell),
-                              theme::Tag("", theme::kInk, "Item/Clock") | ui::Hidden | FIELD(cell, objRemainingTime) | FIELD(cell, txRemainingTime));
-  ui::View words = ui::Column(ui::Label("", theme::kOutlined.Sized(72)) | FIELD(cell, txShopName), GoodsLine(cell.shopUID),
-                              ui::Row(std::move(status) | ui::Grow, BuySlot(cell) | ui::Width(400)) | ui::Gap(16) | ui::FillX) |
-                   ui::Gap(20) | ui::Grow;
-  ui::View card = ui::Row(rays, picture, words) | ui::Padding(24, 0, 40, 10) | ui::Gap(10) | ui::Height(kHeight) | ui::FillX | ui::Background(PaintBundle, color);
-  if (sticker.given) card->Add(theme::Starburst(sticker, theme::kRed, 180) | ui::Rotate(14) | ui::Pin(ui::kTopLeft, 84, -76) | ui::Plays(theme::Pulse()));
+                              theme::Tag("", theme::kInk, "Item/Clock") | ui::Hidden | FIELD(cell, objRemainingTime) |
+                                  FIELD(cell, txRemainingTime));
+  ui::View words =
+      ui::Column(ui::Label("", theme::kOutlined.Sized(72)) | FIELD(cell, txShopName), GoodsLine(cell.shopUID),
+                 ui::Row(std::move(status) | ui::Grow, BuySlot(cell) | ui::Width(400)) | ui::Gap(16) | ui::FillX) |
+      ui::Gap(20) | ui::Grow;
+  ui::View card = ui::Row(rays, picture, words) | ui::Padding(24, 0, 40, 10) | ui::Gap(10) | ui::Height(kHeight) |
+                  ui::FillX | ui::Background(PaintBundle, color);
+  if (sticker.given)
+    card->Add(theme::Starburst(sticker, theme::kRed, 180) | ui::Rotate(14) | ui::Pin(ui::kTopLeft, 84, -76) |
+              ui::Plays(theme::Pulse()));
   return card;
 }
 
 ui::View Badge(UIShopContent& cell) {
-  ui::View picture = ui::Stack(theme::Rays(340), ui::Icon(OfferPicture(cell.shopUID), 210) | ui::Plays(theme::Wiggle()));
-  return ui::Column(picture, BuySlot(cell, 96) | ui::Width(230)) | ui::Gap(-24) | theme::Clickable(ACTION(cell, OnClickBuy));
+  ui::View picture =
+      ui::Stack(theme::Rays(340), ui::Icon(OfferPicture(cell.shopUID), 210) | ui::Plays(theme::Wiggle()));
+  return ui::Column(picture, BuySlot(cell, 96) | ui::Width(230)) | ui::Gap(-24) |
+         theme::Clickable(ACTION(cell, OnClickBuy));
 }
 
 template <class Look, class... Args>
