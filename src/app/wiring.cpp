@@ -4,9 +4,10 @@
 #include "arcade/frame/result_popup.h"
 #include "arcade/frame/trophy_popup.h"
 #include "arcade/hall/arcade_hall.h"
+#include "arcade/racing/wembel_run_manager.h"
 #include "arcade/rsp/rsp_manager.h"
 #include "arcade/waitlist/waitlist_manager.h"
-#include "arcade/racing/wembel_run_manager.h"
+#include "arcade/wemtris/wemtris_manager.h"
 #include "events/event_popups.h"
 #include "foundation/links.h"
 #include "foundation/popup/dialogs.h"
@@ -57,6 +58,7 @@ void WireArcade() {
   RegisterRspGame();
   RegisterWaitlistGame();
   RegisterRacing();
+  RegisterWemtris();
 }
 
 void WireEvents() { RegisterEventPopups(); }

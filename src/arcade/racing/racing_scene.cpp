@@ -50,8 +50,8 @@ ui::View GaugeView(FuelGauge& gauge, bool isGolden) {
 ui::View Speedometer(WembelRunManager& game) {
   return ui::Stack(
              ui::Icon("Racing/Dial", 270), ui::Icon("Racing/Needle", 270) | FIELD(game, speedNeedle),
-             ui::Label("", theme::kLabel.Sized(64)) | ui::Size(150, 76) | ui::At(0, -56) | FIELD(game, txCarSpeed),
-             ui::Label("km/h", theme::kSmall.Sized(36)) | ui::At(0, -100)) |
+             ui::Label("", theme::kLabel.Sized(64)) | ui::Size(150, 66) | ui::At(0, -48) | FIELD(game, txCarSpeed),
+             ui::Label("km/h", theme::kSmall.Sized(36)) | ui::At(0, -103)) |
          ui::Anchor(ui::kTopRight) | ui::Margin(24, 230, 24, 0);
 }
 

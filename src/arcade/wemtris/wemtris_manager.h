@@ -1,0 +1,63 @@
+// The controller of the block puzzle, Wemtris. The player drags pieces from three slots onto the board, where full rows
+// and columns break. The slots are refilled when all are empty, and the game ends when no piece in them fits.
+#pragma once
+
+#include <vector>
+
+#include "arcade/frame/arcade_game.h"
+#include "arcade/wemtris/wemtris_piece.h"
+
+namespace zorvane {
+
+class AnimEndEvent;
+class WemtrisBoard;
+class WemtrisFeedback;
+
+class WemtrisManager : public ArcadeGame {
+ public:
+  WemtrisManager() : ArcadeGame(EGamePackType::Wemtris) {}
+
+  void Update() override;
+  void LateUpdate() override;
+  void OnClickIntroSkip();
+  // The album's bonus: new pieces, once a play.
+  void BottomPieceSpawnBonus();
+
+  std::vector<WemtrisPiece*> Pieces() const;
+
+  Ref<WemtrisBoard> board;
+  Ref<WemtrisFeedback> feedback;
+  std::vector<Ref<Node>> slots;
+  Ref<AnimEndEvent> objIntro;
+  Ref<Node> objPlay;
+  Ref<Node> btPause;
+  Ref<Text> txBestScore;
+  Ref<Node> objPlayLoadingGroup;
+  Ref<Node> objChangeBlockGroup;
+  Ref<AnimEndEvent> GameOverGroup;
+  Ref<Node> transRPFxGroup;
+
+  wemtris::Tally tally;
+  bool isGameEnd = false;
+
+ private:
+  void StartGame() override;
+  Routine WaitPlayLoading();
+  void OnPiecePoint(Ref<WemtrisPiece> piece);
+  void GameEndCheck(wemtris::Cells put, EWemtrisBlock colour, Vec2 where);
+  void BlockBreak(wemtris::Cells put, EWemtrisBlock colour, Vec2 where);
+  void BottomPieceSpawn();
+  void BlockPiecePlaceCheck();
+  void GameEnd();
+  void GameResult();
+
+  Ref<WemtrisPiece> selectWemtrisPiece;
+  Vec2 vecLastselectWemtrisPiecePos;
+  std::vector<Ref<AnimEndEvent>> touchEffects;
+  bool isBonusLife = false;
+};
+
+ui::View WemtrisTouchEffectView();
+void RegisterWemtris();
+
+}  // namespace zorvane
