@@ -120,8 +120,7 @@ void LobbyManager::Greet() {
   }
   if (hasNews)
     waitPopups->AddWaitPopup(Type::PopupBoxUpdateNews, OnLayer(Popup_Middle, PopupBoxBaseParam{.isNoTouch = false}));
-  if (PopupBox::Instance().Samples().contains(Type::PopupBoxEventGlorpcake) &&
-      !std::exchange(User().isShowedGlorpcakePopup, true)) {
+  if (!std::exchange(User().isShowedGlorpcakePopup, true)) {
     waitPopups->AddWaitPopup(Type::PopupBoxEventGlorpcake, {}, EPopupWaitPriority::First);
   }
 }
@@ -143,6 +142,7 @@ void LobbyManager::ChapterReflash() {
 void LobbyManager::AlbumAlramReflash() { objAlbumAlram->SetActive(IsAlbumBadgeDue()); }
 
 void LobbyManager::CloseClouds(Action closed) {
+  AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Swoosh01");
   animEndClouds->InitData(std::move(closed));
   animEndClouds->Hide();
   animEndClouds->Show();
