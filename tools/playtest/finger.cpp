@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/input.h"
 #include "engine/draw/camera.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
 #include "playtest/selector.h"
@@ -39,15 +40,18 @@ bool IsInsideClips(const Node& node, Vec2 point) {
 void ScrollIntoView(const Node& node) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
     ScrollView* scroll = above->Get<ScrollView>();
-    if (scroll && !scroll->locked && !ScreenRectOf(*above).Contains(ScreenRectOf(node).Centre())) scroll->ScrollTo(node);
+    if (scroll && !scroll->locked && !ScreenRectOf(*above).Contains(ScreenRectOf(node).Centre()))
+      scroll->ScrollTo(node);
   }
 }
 
-// Where the map can be grabbed: clear of the interface. Each try starts elsewhere, in case something on the map holds it.
+// Where the map can be grabbed: clear of the interface and of what can be found. Each try starts elsewhere, in case
+// something on the map holds it.
 std::optional<Vec2> FreePoint(Vec2 preferred, int attempt) {
   for (int i = attempt; i < attempt + 40; ++i) {
     const Vec2 point = preferred + Vec2::FromAngle(i * 137.5f) * (Screen().Width() * 0.03f * std::sqrt(i));
-    if (Screen().Contains(point) && !PointerRouter::TargetAt(point)) return point;
+    const bool isBare = physics::CollidersAt(Camera::Main().ScreenToWorld(point)).empty();
+    if (isBare && Screen().Contains(point) && !PointerRouter::TargetAt(point)) return point;
   }
   return std::nullopt;
 }
@@ -100,13 +104,16 @@ void Finger::Pinch(float factor) {
     stage.Frame();
   };
   both(InputEvent::Kind::TouchDown, from);
-  for (int i = 1; i <= kFrames; ++i) both(InputEvent::Kind::TouchMove, Lerp(from, from * factor, static_cast<float>(i) / kFrames));
+  for (int i = 1; i <= kFrames; ++i)
+    both(InputEvent::Kind::TouchMove, Lerp(from, from * factor, static_cast<float>(i) / kFrames));
   both(InputEvent::Kind::TouchUp, from * factor);
 }
 
 Vec2 Finger::PanTo(Vec2 world) {
   const auto onScreen = [&] { return Camera::Main().WorldToScreen(world); };
-  const auto isReachable = [&] { return Screen().Grown(-2).Contains(onScreen()) && !PointerRouter::TargetAt(onScreen()); };
+  const auto isReachable = [&] {
+    return Screen().Grown(-2).Contains(onScreen()) && !PointerRouter::TargetAt(onScreen());
+  };
   for (int attempt = 0; attempt < kMostPans && !isReachable(); ++attempt) {
     const Vec2 wanted = Screen().Centre() - onScreen();
     const Vec2 most = Screen().Size() * Vec2{0.6, 0.4};
@@ -141,7 +148,8 @@ Vec2 Finger::Reach(const std::string& selector) {
   if (char rest = 0; std::sscanf(selector.c_str(), "%f,%f%c", &window.x, &window.y, &rest) == 2) {
     return Camera::Main().WindowToScreen(window);
   }
-  if (!stage.TryUntil([&] { return FindNode(selector); }, kGraceSeconds)) throw std::runtime_error("no active node " + selector);
+  if (!stage.TryUntil([&] { return FindNode(selector); }, kGraceSeconds))
+    throw std::runtime_error("no active node " + selector);
   return Reach(FindNode(selector), selector);
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "platform/log.h"
@@ -15,6 +16,11 @@ constexpr int kWhiteSize = 4;
 constexpr int kLevelCount = 7;
 constexpr int kLevelsAhead = 2;  // stored along with the one asked for, so that shrinking needs no second decoding
 constexpr float kOutlineSteps = 4;
+
+// A batch is collected a fixed number of frames after its start, so that the pages come out the same in every run.
+constexpr float kPixelsInBatch = 400'000;
+constexpr std::size_t kBatchesUnderWay = 4;
+constexpr std::size_t kMostBytesForExpected = 120 << 20;
 
 // The levels from `first` on, each with its border.
 std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first) {
@@ -33,6 +39,11 @@ std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first) {
 }
 
 }  // namespace
+
+struct Atlas::Batch {
+  std::vector<Request> requests;
+  std::future<std::vector<std::vector<Bitmap>>> decoded;
+};
 
 Atlas::Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
 Atlas::~Atlas() { Clear(); }
@@ -79,18 +90,57 @@ bool Atlas::LoadWanted() {
     decodeSome();
   }
 
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    auto [file, grey, level] = wanted[i];
-    for (const Bitmap& bitmap : decoded[i]) {
-      Patch& patch = pictures[grey][file][level];
-      // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
-      const Vec2 exact = file->pixels / static_cast<float>(1 << level++);
-      if (!patch.texture)
-        patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)});
-    }
-  }
+  for (std::size_t i = 0; i < wanted.size(); ++i) Store(wanted[i], decoded[i]);
   wanted.clear();
   return true;
+}
+
+int Atlas::LevelFor(float shrink) { return std::min(std::ilogb(std::max(shrink * 0.95f, 1.f)), kLevelCount - 1); }
+
+void Atlas::Expect(const std::vector<std::pair<Sprite, float>>& widths) {
+  batches.clear();
+  expected.clear();
+  for (const auto& [sprite, width] : widths) {
+    if (sprite && width > 0) expected.push_back({&sprite.GetFile(), false, LevelFor(sprite.Pixels().x / width)});
+  }
+  std::reverse(expected.begin(), expected.end());
+}
+
+void Atlas::LoadAhead() {
+  if (Bytes() > kMostBytesForExpected) expected.clear();
+  if (batches.size() == kBatchesUnderWay || (expected.empty() && !batches.empty())) {
+    const auto decoded = batches.front().decoded.get();
+    for (std::size_t i = 0; i < decoded.size(); ++i) Store(batches.front().requests[i], decoded[i]);
+    batches.erase(batches.begin());
+  }
+
+  std::vector<Request> requests;
+  for (float pixels = 0; pixels < kPixelsInBatch && !expected.empty(); expected.pop_back()) {
+    const Request& next = expected.back();
+    const Levels& stored = pictures[next.grey][next.file];
+    if (!stored.empty() && stored[next.level].texture) continue;
+    requests.push_back(next);
+    pixels += next.file->pixels.x * next.file->pixels.y;
+  }
+  if (requests.empty()) return;
+  const auto decodeAll = [requests] {
+    std::vector<std::vector<Bitmap>> decoded;
+    for (const Request& request : requests) decoded.push_back(Decode(*request.file, request.grey, request.level));
+    return decoded;
+  };
+  batches.push_back({requests, std::async(std::launch::async, decodeAll)});
+}
+
+void Atlas::Store(const Request& request, const std::vector<Bitmap>& levels) {
+  auto [file, grey, level] = request;
+  pictures[grey][file].resize(kLevelCount);
+  for (const Bitmap& bitmap : levels) {
+    Patch& patch = pictures[grey][file][level];
+    // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
+    const Vec2 exact = file->pixels / static_cast<float>(1 << level++);
+    if (!patch.texture)
+      patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)});
+  }
 }
 
 void Atlas::Clear() {

@@ -41,6 +41,12 @@ class Atlas {
 
   // Decodes the pictures that were missed, on all cores. Returns whether there were any.
   bool LoadWanted();
+  // Pictures that will soon be drawn, each with its width in pixels then. They take the place of any named before.
+  void Expect(const std::vector<std::pair<Sprite, float>>& widths);
+  // Call once a frame: decodes a few of the expected pictures on other threads, and stores those of earlier calls.
+  void LoadAhead();
+  // The level for a picture that has this many pixels to one on the screen.
+  static int LevelFor(float shrink);
   // Forgets everything; what is still in use comes back as it is drawn.
   void Clear();
   std::size_t Bytes() const;
@@ -75,7 +81,13 @@ class Atlas {
     bool grey;
     int level;
   };
+  struct Batch;
+
+  void Store(const Request& request, const std::vector<Bitmap>& levels);
+
   std::vector<Request> wanted;
+  std::vector<Request> expected;  // the last is next
+  std::vector<Batch> batches;     // under way, oldest first
 };
 
 }  // namespace zorvane

@@ -64,6 +64,7 @@ Renderer::State& Renderer::Started() {
   fresh->renderer.reset(SDL_CreateRenderer((window ? *window : *fresh->hiddenWindow).Native(), -1, flags));
   if (!fresh->renderer) throw StartError(std::string("OpenGL cannot be used: ") + SDL_GetError());
   fresh->atlas = std::make_unique<Atlas>(fresh->renderer.get());
+  fresh->atlas->Expect(std::exchange(expected, {}));
   return *(state = std::move(fresh));
 }
 
@@ -99,6 +100,12 @@ void Renderer::Rasterise(const Mesh& mesh) {
   ReadBack(1, 1);
 }
 
+void Renderer::Expect(std::vector<std::pair<Sprite, float>> widths) {
+  if (!current) return;
+  if (current->state) return current->state->atlas->Expect(widths);
+  current->expected = std::move(widths);
+}
+
 void Renderer::Trim() {
   if (state && state->atlas->Bytes() > kAtlasKeptOverScenes) state->atlas->Clear();
 }
@@ -125,6 +132,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget) {
       }
     }
   } while (atlas->LoadWanted());
+  atlas->LoadAhead();
 }
 
 void Renderer::Submit(const Mesh& mesh) {

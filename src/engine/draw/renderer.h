@@ -3,8 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/sprite.h"
 
 namespace zorvane {
 
@@ -30,6 +33,10 @@ class Renderer {
   const Mesh& BuildFrame();
   void Rasterise(const Mesh& mesh);
 
+  // Names pictures that will soon scroll into sight, each with its width in screen pixels then, so that they are
+  // decoded beforehand and no frame waits for them. An empty list ends that. Without a renderer it does nothing.
+  static void Expect(std::vector<std::pair<Sprite, float>> widths);
+
   // Lets go of the stored pictures if they take much room. Call it when what is shown changes altogether.
   void Trim();
 
@@ -44,6 +51,7 @@ class Renderer {
 
   Window* window;
   std::unique_ptr<State> state;
+  std::vector<std::pair<Sprite, float>> expected;  // until the first picture is drawn
 };
 
 }  // namespace zorvane

@@ -41,17 +41,17 @@ ui::View AdviceView(ObjectList& list) {
 
 }  // namespace
 
-ui::View TotalTabView(StringId caption, Color color, Ref<Text>& count) {
+ui::View TotalTabView(StringId caption, Color color, const ui::FieldBinder& count) {
   return ui::Column(ui::Label(Localize(caption), theme::kOutlined.Sized(40)) | ui::Height(50),
-                    theme::Tag("") | ui::FillX | ui::FieldBinder(count, "txTotal")) |
+                    theme::Tag("") | ui::FillX | count) |
          ui::Size(kTabSize.x, kTabSize.y) | ui::Padding(30, 10, 30, 6) | ui::Background(PaintTab, color) | ui::Hidden;
 }
 
 ui::View ObjectListView(ObjectList& list, ui::View otherTotal) {
-  ui::View tabs =
-      ui::Row(TotalTabView(Str::HuntLeftToFind, theme::kFrame, list.txTotalCount) | FIELD(list, objNormalItemGroup),
-              otherTotal) |
-      ui::Gap(16) | ui::Origin(ui::kBottomLeft) | ui::Pin(ui::kTopLeft, theme::kMargin, 0);
+  ui::View tabs = ui::Row(TotalTabView(Str::HuntLeftToFind, theme::kFrame, FIELD(list, txTotalCount)) |
+                              FIELD(list, objNormalItemGroup),
+                          otherTotal) |
+                  ui::Gap(16) | ui::Origin(ui::kBottomLeft) | ui::Pin(ui::kTopLeft, theme::kMargin, 0);
   ui::View rows =
       ui::Row() | ui::Gap(28) | ui::Padding(theme::kMargin, 0, theme::kMargin, 30) | FIELD(list, transContent);
   ui::View tray = ui::Stack(ui::ScrollX(std::move(rows)) | ui::Fill | FIELD(list, scrollRect), AdviceView(list)) |

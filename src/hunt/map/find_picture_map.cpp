@@ -163,7 +163,12 @@ void FindPictureMap::MapHiddenViewReflash() {
 
 Routine FindPictureMap::CameraMove(FPHiddenView view) {
   const Vec2 target = OpeningTarget(view);
-  co_await Seconds(kOpeningLead);
+  // An area that ends an episode opens under that episode's popups. The player should see it happen.
+  for (bool isCovered = true; isCovered;) {
+    co_await Until([] { return PopupBox::Instance().GetPopupCount() == 0; });
+    co_await Seconds(kOpeningLead);
+    isCovered = PopupBox::Instance().GetPopupCount() > 0;
+  }
   User().OnFindObjectCameraMove.Fire(target, kWidestZoom, ECameraMoveType::MapOpen);
   co_await Seconds(kOpeningCameraSeconds);
   AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Swoosh02");

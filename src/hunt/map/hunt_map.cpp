@@ -3,9 +3,11 @@
 #include "engine/core/random.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/image.h"
+#include "engine/draw/renderer.h"
 #include "engine/physics/collider.h"
 #include "foundation/quests/fo_manager.h"
 #include "foundation/user_manager.h"
+#include "hunt/camera/touch_camera_controller.h"
 #include "hunt/map/map_decoration.h"
 #include "platform/log.h"
 
@@ -37,7 +39,27 @@ void HuntMap::Build(const MapFile& file) {
     }
   }
   BuildMarks(file);
+  ExpectPictures(file);
 }
+
+// As sharp as the scene opens: finer copies of a whole map would take too much memory.
+void HuntMap::ExpectPictures(const MapFile& file) const {
+  const float pixelsPerUnit = Camera::Main().ScreenSize().y / (2 * TouchCameraController::fZoomSizeDefault);
+  std::vector<std::pair<Sprite, float>> widths;
+  for (const Sprite tile : tiles) widths.emplace_back(tile, 0);
+  const auto note = [&](const std::vector<MapPicture>& pictures) {
+    for (const MapPicture& picture : pictures) {
+      float& width = widths[picture.tile].second;
+      width = std::max(width, picture.size.x * pixelsPerUnit);
+    }
+  };
+  note(file.ground);
+  note(file.scene);
+  for (const MapArea& area : file.areas) note(area.clouds);
+  Renderer::Expect(std::move(widths));
+}
+
+void HuntMap::OnDestroy() { Renderer::Expect({}); }
 
 Node& HuntMap::AddPicture(Node& parent, const MapPicture& picture) {
   Image& image = AddSprite(parent, tiles[picture.tile], picture.centre, picture.size);

@@ -48,6 +48,7 @@ class HuntMap : public Component {
   void OnTestBackGroundColor(bool show) { objChapter->SetActive(show); }
 
   void Start() override;
+  void OnDestroy() override;
 
  protected:
   struct TrackedQuest {
@@ -73,6 +74,7 @@ class HuntMap : public Component {
  private:
   Node& AddPicture(Node& parent, const MapPicture& picture);
   void AddPlacement(Node& parent, const MapPicture& picture);
+  void ExpectPictures(const MapFile& file) const;
   void OnReflashCurrentChapterEpisode();
 
   std::vector<Sprite> tiles;

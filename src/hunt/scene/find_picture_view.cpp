@@ -13,7 +13,7 @@ namespace zorvane {
 namespace {
 
 ui::View ListView(FindObjectItemScrollView& list) {
-  ui::View errands = TotalTabView(Str::HuntLeftForFriends, theme::kPurple, list.txTotalQuestCount);
+  ui::View errands = TotalTabView(Str::HuntLeftForFriends, theme::kPurple, FIELD(list, txTotalQuestCount));
   return ObjectListView(list, std::move(errands) | FIELD(list, objQuestItemGroup));
 }
 

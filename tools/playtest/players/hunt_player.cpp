@@ -7,20 +7,25 @@
 //   hunt-rest       in either scene: plays until nothing is left to do just now
 //   find-all        in either scene: finds what can be seen now, and leaves the bubbles alone
 //   dismiss         answers popups until the screen has been free of them for a moment
+//   same-after-restart   in the hunt scene: restarts, comes back to it, and fails unless all is as it was
 #include <algorithm>
 
 #include "engine/draw/camera.h"
 #include "engine/ui/pointer_router.h"
 #include "foundation/popup/popup_box.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/scenes.h"
 #include "foundation/user_manager.h"
 #include "hunt/camera/touch_camera_controller.h"
+#include "hunt/list/find_object_group.h"
+#include "hunt/map/find_object.h"
 #include "hunt/map/hunt_map.h"
 #include "hunt/map/quest_clears.h"
 #include "hunt/object_ids.h"
 #include "hunt/scene/hunt_scene_manager.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
+#include "playtest/record_commands.h"
 #include "playtest/selector.h"
 
 namespace zorvane::playtest {
@@ -211,6 +216,43 @@ const Command findAll("find-all", [](Stage& stage, const Arguments&) {
   HuntPlayer player(stage);
   player.FindAll();
   return Json(player.finds);
+});
+
+// What a returning player would notice. Objects that wait for a number of taps hide again, and so are left out.
+Json HuntAsSeen() {
+  std::vector<std::string> lines;
+  for (const FindObject* object : FindAll<FindObject>("FindObject")) {
+    if (!FindBy(object->findObjectConditions, &FindObjectCondition::eFindCondition, EFindCondition::Count)) {
+      lines.push_back(object->GetNode().name);
+    }
+  }
+  for (const auto* row : FindAll<UIFindObjectGroup>("FindObjectItemScrollView/UIFindObjectGroup")) {
+    lines.push_back(Format("row {0}: {1}", row->Need().objectID, TextOf(row->GetNode())));
+  }
+  lines.push_back(Format("{0} areas under clouds", FindNodes("animHiddenView").size()));
+  std::sort(lines.begin(), lines.end());
+  return Json::Array({lines.begin(), lines.end()});
+}
+
+Json HuntAsSaved() {
+  return Json::Array({GetRecord("findObjectInfo"), GetRecord("userInfo.foEnergy"), GetRecord("userInfo.wembelKey")});
+}
+
+void ExpectSame(const Json& before, const Json& after) {
+  if (after != before) throw std::runtime_error("it was " + before.Dump() + " and is " + after.Dump());
+}
+
+const Command sameAfterRestart("same-after-restart", [](Stage& stage, const Arguments&) {
+  const Json seen = HuntAsSeen();
+  const Json saved = HuntAsSaved();
+  stage.Restart();
+  stage.Until([] { return SaveManager::Instance().isFirstLoadDone; }, "the saves");
+  ExpectSame(saved, HuntAsSaved());
+  for (const char* line : {"lobby", "dismiss", "tap OnClickChapterPlay", "until scene FindPicture", "dismiss"}) {
+    RunCommand(stage, line);
+  }
+  ExpectSame(seen, HuntAsSeen());
+  return Json();
 });
 
 const Command dismiss("dismiss", [](Stage& stage, const Arguments&) {

@@ -1,0 +1,217 @@
+// The rules of a chapter map and of its camera, on a map small enough to read.
+#include <gmock/gmock.h>
+
+#include "engine/core/input.h"
+#include "engine/draw/camera.h"
+#include "engine/physics/collider.h"
+#include "foundation/quests/fo_manager.h"
+#include "foundation/state_fixture.h"
+#include "hunt/camera/camera_bound.h"
+#include "hunt/camera/touch_camera_controller.h"
+#include "hunt/map/find_picture_check_manager.h"
+#include "hunt/map/find_picture_map.h"
+#include "hunt/object_ids.h"
+
+namespace zorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kQuest = 21;
+constexpr int kRepeatQuest = 1101;
+constexpr int kPiece = 10101;
+
+TEST(MapFileTest, ReadsPixelsAsWorldUnitsAndRefusesWhatIsNoMap) {
+  const auto map = MapFile::Parse(R"({"tilewidth": 100,
+      "tilesets": [{"firstgid": 1, "tiles": [{"id": 4, "image": "../Scenery/pot.png"}]}],
+      "layers": [
+        {"name": "Scene", "objects": [
+          {"gid": 99},
+          {"gid": 2147483653, "type": "FindObject", "x": 200, "y": 300, "width": 50, "height": 80, "rotation": 10,
+           "properties": [{"name": "id", "value": 7}, {"name": "ifFoundID", "value": 3},
+                          {"name": "ifFoundUID", "value": 2}]}]},
+        {"name": "Covers", "objects": [{"gid": 5, "type": "Cover", "properties": [{"name": "index", "value": 1}]}]},
+        {"name": "Marks", "objects": [{"type": "Area", "x": 100, "properties": [{"name": "index", "value": 1}],
+          "polygon": [{"x": 400}, {}, {"y": 500}, {"x": 400, "y": 500}]}]}]})",
+                                  "FindPicture/Map/Chapter01.tmj");
+  ASSERT_TRUE(map);
+  ASSERT_EQ(map->scene.size(), 1u);
+  const MapPicture& pot = map->scene[0];
+  EXPECT_EQ(map->tiles[pot.tile], "FindPicture/Scenery/pot");
+  EXPECT_EQ(pot.centre, Vec2(2, -3));
+  EXPECT_EQ(pot.rotation, -10);
+  EXPECT_TRUE(pot.mirrored);
+  EXPECT_EQ(pot.placement->conditions.at(0).value2, 2);
+  EXPECT_EQ(map->areas[0].bound[3], Vec2(5, -5));
+  EXPECT_EQ(map->areas[0].clouds.size(), 1u);
+
+  for (const char* text : {"", "[]", R"({"tilewidth": 100, "layers": []})"}) EXPECT_FALSE(MapFile::Parse(text, "x"));
+}
+
+class HuntMapTest : public StateTest {
+ protected:
+  HuntMapTest() {
+    file.chapterID = 1;
+    file.tiles = {""};
+    file.areas = {{.bound = {{50, 50}, {-50, 50}, {-50, -50}, {50, -50}}}};
+  }
+
+  // Each placement is known by its uid, and stands that far to the right.
+  void Place(int uid, int questID, int id, std::vector<FindObjectCondition> conditions = {}) {
+    const MapPlacement placement{{.uid = uid, .id = id, .questID = questID}, {2, 1}, std::move(conditions)};
+    file.scene.push_back({.centre = {uid * 3, 0}, .placement = placement});
+  }
+
+  void Hold(int questID, bool accepted = true) {
+    User().findObjectInfo.getQuests.push_back({.questID = questID, .isNpcGet = accepted});
+    FO_QuestObject need;
+    need.QuestID = questID;
+    need.FindCount = 99;
+    needs.push_back(need);
+    JsonManager::Instance().SetJson(needs);
+  }
+
+  void Enter() {
+    World::Current().Scene().DestroyChildren();
+    auto rigNode = std::make_unique<Node>();
+    rigNode->AddComponent<TouchCameraController>().findPictureCameraBoundReflash =
+        rigNode->AddComponent<FindPictureCameraBoundReflash>();
+    World::Current().Scene().Add(std::move(rigNode));
+    auto node = std::make_unique<Node>("Small");
+    map = node->AddComponent<FindPictureMap>();
+    map->Build(file);
+    World::Current().Scene().Add(std::move(node));
+    RunFrames(4);
+  }
+
+  Findable& Object(int uid) {
+    return **std::find_if(map->findObjects.begin(), map->findObjects.end(), [=](auto& o) { return o->uid == uid; });
+  }
+
+  void Find(int uid) {
+    EXPECT_TRUE(Object(uid).OnClickObject());
+    Object(uid).Hide();
+  }
+
+  static std::vector<int> Uids(const std::vector<Ref<Findable>>& objects, bool visibleOnly = false) {
+    std::vector<int> uids;
+    for (const Ref<Findable>& object : objects) {
+      if (!visibleOnly || object->IsVisible()) uids.push_back(object->uid);
+    }
+    return uids;
+  }
+  std::vector<int> Visible() { return Uids(map->findObjects, true); }
+
+  void Touch(InputEvent::Kind kind, Vec2 screen) {
+    const Vec2 window = Camera::Main().ScreenToWindow(screen);
+    Input::Current().Push({.kind = kind, .x = window.x, .y = window.y});
+    RunFrames(1);
+  }
+
+  MapFile file;
+  std::vector<FO_QuestObject> needs;
+  Ref<FindPictureMap> map;
+};
+
+TEST_F(HuntMapTest, ShowsAnObjectOnceItsQuestIsAcceptedAndItsConditionsPass) {
+  Place(1, kQuest, 5);
+  Place(2, kQuest, 5, {{EFindCondition::Index, 5, 1}});
+  Place(3, kQuest, 5, {{EFindCondition::Count, 2}});
+  Place(4, kQuest, 5, {{EFindCondition::Time, 1}});
+  Place(5, kQuest + 1, 5);
+  Hold(kQuest);
+  Hold(kQuest + 1, false);
+  Enter();
+  EXPECT_THAT(Visible(), ElementsAre(1));
+
+  Find(1);
+  EXPECT_FALSE(Object(1).OnClickObject());
+  EXPECT_THAT(Visible(), ElementsAre(2));
+  map->currentCount = 2;
+  map->ReflashCondition();
+  EXPECT_THAT(Visible(), ElementsAre(2, 3));
+
+  // The find lasts; the count of taps does not.
+  Enter();
+  EXPECT_THAT(Visible(), ElementsAre(2));
+}
+
+TEST_F(HuntMapTest, ARepeatQuestFindsItsObjectInPlaceAfterAToolHasCarriedItOff) {
+  Place(1, kRepeatQuest, 5);
+  Hold(kRepeatQuest);
+  Enter();
+  Object(1).PickUp();
+  map->ReflashCondition();
+  EXPECT_THAT(Visible(), ElementsAre());
+  Object(1).GetNode().position = {20, 20};
+  Find(1);
+  Object(1).PutBack();
+
+  ForgetFinds(kRepeatQuest);
+  FOManager::Instance().OnReflashMap.Fire();
+  EXPECT_THAT(Uids(Findable::At({3, 0})), ElementsAre(1));
+  Find(1);
+}
+
+TEST_F(HuntMapTest, ToolsLeavePiecesAloneAndTopUpWithHiddenObjects) {
+  Place(1, kQuest, 5, {{EFindCondition::Count, 9}});
+  Place(2, kQuest, 5);
+  Place(3, kPiece, kPiece);
+  Place(4, kQuest + 1, 5);
+  Hold(kQuest);
+  Hold(kPiece);
+  Enter();
+  EXPECT_THAT(Uids(map->GetFindObjects(1)), ElementsAre(2));
+  EXPECT_THAT(Uids(map->GetFindObjects(4)), ElementsAre(2, 1));
+  EXPECT_EQ(map->GetPieceObject()->uid, 3);
+
+  Find(2);
+  Find(3);
+  EXPECT_THAT(Uids(map->GetFindObjects(4)), ElementsAre());
+}
+
+TEST_F(HuntMapTest, TheMapStaysUnderTheFingerUnlessItWentDownOnAnObject) {
+  Place(1, kQuest, 5);
+  Hold(kQuest);
+  Enter();
+  const Camera& camera = Camera::Main();
+  const auto dragFrom = [&](Vec2 world) {
+    const Vec2 from = camera.WorldToScreen(world);
+    const Vec2 to = from + Vec2{-90, 140};
+    Touch(InputEvent::Kind::TouchDown, from);
+    Touch(InputEvent::Kind::TouchMove, to);
+    RunFrames(30);
+    Touch(InputEvent::Kind::TouchUp, to);
+    RunFrames(30);
+    return Distance(camera.WorldToScreen(world), to);
+  };
+  EXPECT_GT(dragFrom({3, 0}), 100);
+  EXPECT_LT(dragFrom({0, 4}), 0.1);
+}
+
+TEST_F(HuntMapTest, AForcedMoveKeepsToTheBoundAndWidensTheTouchShapes) {
+  Place(1, kQuest, 5);
+  Enter();
+  User().OnFindObjectCameraMove.Fire({0, 500}, 9999, ECameraMoveType::MapOpen);
+  RunFrames(60);
+  EXPECT_EQ(Camera::Main().size, 15);
+  EXPECT_NEAR(Camera::Main().View().max.y, 50, 0.01);
+  EXPECT_EQ(Object(1).collider2D->size, Vec2(3, 1.5));
+  EXPECT_FALSE(FindInScene<TouchCameraController>()->IsForceMoving());
+}
+
+TEST_F(HuntMapTest, TheCheckerNamesThePlacementsAtAnUnexpectedOrder) {
+  Place(1, kQuest, 5);
+  Place(2, kQuest, 5);
+  Enter();
+  Object(2).GetNode().order = 7;
+  FindPictureCheckManager checker;
+  checker.transParent = World::Current().Scene();
+  checker.iIgnoreLayers = {0};
+  EXPECT_THAT(checker.Check(),
+              HasSubstr("Small  ----\n숨은그림 이름: Object_21_5_2 / 설정된 레이어: 7\n\n감지된 총 개수: 1개"));
+}
+
+}  // namespace
+}  // namespace zorvane
