@@ -75,7 +75,8 @@ TEST_F(MapsTest, HidesEveryWantedObjectFairly) {
       tucked += showing < 0.92;
       EXPECT_GE(showing, 0.6);
       EXPECT_TRUE(world.story.areas[quest.area].cameraBound.Contains(centre));
-      EXPECT_TRUE(std::none_of(clouds.begin(), clouds.end(), [&](const Sprite& cloud) { return cloud.Covers(centre); }));
+      EXPECT_TRUE(
+          std::none_of(clouds.begin(), clouds.end(), [&](const Sprite& cloud) { return cloud.Covers(centre); }));
     }
     for (const auto& [object, count] : missing) EXPECT_EQ(count, 0) << "quest " << quest.id << ", object " << object;
   }
@@ -136,6 +137,21 @@ episode 1 duck*12)");
   const std::vector<Json>& objects = map["layers"].At(1)["objects"].Items();
   const auto isToFind = [](const Json& object) { return object["type"].AsString() == "FindObject"; };
   EXPECT_EQ(std::count_if(objects.begin(), objects.end(), isToFind), 12);
+}
+
+// Their quests are played once, so a goal beyond the sum of them could never be reached.
+TEST_F(MapsTest, TheOneOffEventsHoldEnoughFindsForTheirGoals) {
+  std::map<int, int> finds;
+  std::set<int> questIds;
+  for (const auto& [number, volume] : shelf.volumes) {
+    if (!volume.chapter.Get("chapter").options.contains("scenery")) continue;
+    for (const Quest& quest : PlanStory(volume.chapter, shelf.SceneryOf(volume).chapter).quests) {
+      EXPECT_TRUE(questIds.insert(quest.id).second) << quest.id;
+      for (const Want& want : quest.wants) finds[want.object] += want.count;
+    }
+  }
+  for (const int tryOutGoal : {100011, 100012, 100013}) EXPECT_GE(finds[tryOutGoal], 500);
+  for (const int character : {200001, 200002, 200003}) EXPECT_GE(finds[character], 400);
 }
 
 TEST_F(MapsTest, NamesTheLineAndCauseOfAMistake) {

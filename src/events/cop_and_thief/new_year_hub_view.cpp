@@ -1,7 +1,6 @@
 #include "events/common/event_widgets.h"
 #include "events/cop_and_thief/new_year_hub.h"
 #include "foundation/theme/theme.h"
-#include "lobby/badges/notify_object.h"
 #include "strings/event_popups.h"
 
 namespace zorvane {
@@ -34,8 +33,7 @@ ui::View NewYearHubView(PopupBoxEventNewYearMain& hub) {
       Poster("Events/Hideout", Str::FindEventTitle, "Mascot/Wembel_Happy",
              CountdownView() | FIELD(hub, txWembelRemainTime), ACTION(hub, OnClickWembelFind)),
       Poster("Events/Chase", Str::ChaseTitle, "Events/Cop", CountdownView() | FIELD(hub, txPoliceRemainTime),
-             ACTION(hub, OnClickPoliceThief)) |
-          ui::With(BadgeDot(ENotifyType::NewYearEvent)),
+             ACTION(hub, OnClickPoliceThief)),
       ui::Row(Tile("Mascot/Brindlow", Str::NewYearQuiz, theme::kPurple, ACTION(hub, OnClickQuiz)),
               Tile("Icon/world-map", Str::NewYearChapter, theme::kTeal, ACTION(hub, OnClickCatchWembel12)),
               Tile("Item/Stamp", Str::NewYearStamps, theme::kOrange, ACTION(hub, OnClickStamp))) |
