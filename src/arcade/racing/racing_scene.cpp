@@ -14,7 +14,7 @@
 namespace zorvane {
 namespace {
 
-constexpr float kSteeringButtonSize = 330;
+constexpr float kSteeringButtonSize = 300;
 constexpr Vec2 kGaugeBarSize{64, 760};
 
 ShapeStyle Outlined(Color color) {

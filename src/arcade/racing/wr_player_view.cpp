@@ -20,14 +20,14 @@ Clip ClipFor(Anim anim) {
 
 ui::View Sparks(float side) {
   const ParticleStyle style{.colors = {theme::kGold, kWhite, theme::kOrange},
-                            .bursts = {{0, 4}},
-                            .size = 26,
+                            .bursts = {{0, 7}},
+                            .size = 42,
                             .life = 0.35f,
                             .speed = 1100,
                             .direction = -90 - side * 12,
                             .spread = 50,
                             .repeatEvery = 0.04f};
-  return ui::Particles(style) | ui::At(side * 66, 50) | ui::Hidden;
+  return ui::Particles(style) | ui::At(side * 70, 110) | ui::Hidden;
 }
 
 ui::View Exhaust() {
