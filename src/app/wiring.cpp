@@ -16,6 +16,7 @@
 #include "lobby/badges/notify_manager.h"
 #include "lobby/register_lobby.h"
 #include "lobby/shop/shop_popups.h"
+#include "sidegames/side_games.h"
 #include "startup/backend_manager.h"
 #include "startup/boot/register_boot.h"
 #include "startup/settings/account_popups.h"
@@ -48,7 +49,7 @@ void WireLobby() {
 
 void WireHunt() { RegisterHuntScenes(); }
 
-void WireSideGames() {}
+void WireSideGames() { RegisterSideGames(); }
 
 void WireArcade() {
   RegisterPausePopup();
