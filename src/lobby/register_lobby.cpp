@@ -20,6 +20,7 @@ void RegisterLobby() {
   RegisterProfilePopup();
   RegisterMailPopup();
   RegisterPopup<PopupBoxPuzzleAlbumOpen>(PopupBoxType::PopupBoxPuzzleAlbumOpen, PuzzleAlbumOpenView);
+  RegisterPopup<PopupBoxPuzzleRecipeOpen>(PopupBoxType::PopupBoxPuzzleRecipeOpen, PuzzleRecipeOpenView);
 }
 
 }  // namespace zorvane

@@ -35,6 +35,8 @@ bool HasNextChapter() { return !User().isPreviewMode && CurrentChapter() < First
 void FindPictureManager::Start() {
   HuntSceneManager::Start();
   const PUserInfo& info = User().userInfo;
+  // Quests are issued only in a chapter that has its record, and the map that would add it is still loading.
+  FindOrAdd(User().findObjectInfo.currentChapterData, &PFindChapterData::iChapter, HuntChapter());
   if (info.isGuideFindPicture) {
     IssueChapterQuests();
   } else {

@@ -2,6 +2,7 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
+#include "foundation/tables/catch_tables.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/theme/theme.h"
 #include "platform/log.h"
@@ -9,34 +10,58 @@
 #include "strings/lobby_screens.h"
 
 namespace zorvane {
+namespace {
 
-void PopupBoxPuzzleAlbumOpen::Start() {
-  const FO_CollectionDesc* album = FindRow(&FO_CollectionDesc::ChapterID, param.iChapter);
-  if (!album) {
-    LogError("앨범 정보를 불러오는데 실패하였습니다. ChapterID: {0}", param.iChapter);
-    return Dismiss();
+struct BookLook {
+  StringId title;
+  StringId hint;
+  Color ribbon;
+  Sprite mascot;
+  Sprite piece;
+};
+
+// `Row` is the table that names the books.
+template <class Row, class Record>
+void ShowBook(BookOpenPopup<Record>& popup, std::string_view picturePattern) {
+  const int chapter = popup.param.iChapter;
+  const Row* book = FindRow(&Row::ChapterID, chapter);
+  if (!book) {
+    LogError("앨범 정보를 불러오는데 실패하였습니다. ChapterID: {0}", chapter);
+    return popup.Dismiss();
   }
-  txDesc->SetText(Format("[{0}]", JsonManager::Instance().GetString(album->NameID)));
-  imgAlbum->SetSprite(Format("Album/Album_Package{0:00}", param.iChapter));
+  popup.txDesc->SetText(Format("[{0}]", JsonManager::Instance().GetString(book->NameID)));
+  popup.imgAlbum->SetSprite(Format(picturePattern, chapter));
   AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Unlock");
 }
 
-void PopupBoxPuzzleAlbumOpen::Close() {
-  if (param.actClose) param.actClose();
-}
-
-ui::View PuzzleAlbumOpenView(PopupBoxPuzzleAlbumOpen& popup) {
-  const auto piece = [](float x, float y, float degrees, float phase) {
-    return ui::Icon("Item/PuzzlePiece", 190) | ui::At(x, y) | ui::Rotate(degrees) | ui::Plays(theme::Bob(12, 2, phase));
+template <class Record>
+ui::View BookOpenView(BookOpenPopup<Record>& popup, const BookLook& look) {
+  const auto piece = [&](float x, float y, float degrees, float phase) {
+    return ui::Icon(look.piece, 190) | ui::At(x, y) | ui::Rotate(degrees) | ui::Plays(theme::Bob(12, 2, phase));
   };
   ui::View picture = ui::Stack(
       theme::Rays(1100),
       theme::Banner("None", 880, 660) | ui::Rotate(3) | ui::Plays(theme::Sway(1.5f, 3)) | FIELD(popup, imgAlbum),
       piece(-460, -270, 18, 0), piece(470, 270, -14, 0.5f), theme::Sparkles({1100, 760}));
-  return theme::Sheet(
-      {.title = Str::AlbumOpenedTitle, .ribbon = theme::kTeal, .mascot = "Mascot/Brindlow_Happy", .confetti = true},
-      std::move(picture) | ui::Height(820), theme::Heading("") | FIELD(popup, txDesc),
-      theme::Note(Str::AlbumOpenedHint), theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
+  return theme::Sheet({.title = look.title, .ribbon = look.ribbon, .mascot = look.mascot, .confetti = true},
+                      std::move(picture) | ui::Height(820), theme::Heading("") | FIELD(popup, txDesc),
+                      theme::Note(look.hint), theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
+}
+
+}  // namespace
+
+void PopupBoxPuzzleAlbumOpen::Start() { ShowBook<FO_CollectionDesc>(*this, "Album/Album_Package{0:00}"); }
+
+void PopupBoxPuzzleRecipeOpen::Start() { ShowBook<Catch_RecipeDesc>(*this, "Recipe/Recipe_Package{0:00}"); }
+
+ui::View PuzzleAlbumOpenView(PopupBoxPuzzleAlbumOpen& popup) {
+  return BookOpenView(
+      popup, {Str::AlbumOpenedTitle, Str::AlbumOpenedHint, theme::kTeal, "Mascot/Brindlow_Happy", "Item/PuzzlePiece"});
+}
+
+ui::View PuzzleRecipeOpenView(PopupBoxPuzzleRecipeOpen& popup) {
+  return BookOpenView(
+      popup, {Str::RecipeOpenedTitle, Str::RecipeOpenedHint, theme::kPurple, "Mascot/Wembel_Happy", "Item/Recipe"});
 }
 
 }  // namespace zorvane

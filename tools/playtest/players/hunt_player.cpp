@@ -106,6 +106,8 @@ class HuntPlayer {
 
   bool AnswerPopup() {
     if (PopupBox::Instance().GetPopupCount() == 0) return IsScreenCovered() && TapIfFree(FindNode("btAdDone"));
+    // A catch episode ends a second after its popup has opened; a player takes longer than that to read it.
+    if (PopupBox::Instance().Find(PopupBoxType::PopupBoxFOEpisodeDone)) stage.Wait(1);
     for (const char* answer : kAnswers) {
       for (Node* button : FindNodes(answer)) {
         if (button->GetInParents<PopupBoxBase>() && TapIfFree(button)) return true;
