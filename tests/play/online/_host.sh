@@ -23,6 +23,12 @@ serve() {
 
 start_host() { serve "$bin/servicehost" --db "$scratch/host.db" --packs "$scratch/packs" --port "$port"; }
 
+# The signal takes a moment to reach every thread.
+pause_host() {
+  kill -STOP "$host"
+  while grep -qv ') T ' "/proc/$host/task/"*/stat; do sleep 0.01; done
+}
+
 stop_host() {
   [ -n "$host" ] || return 0
   kill -KILL "$host"

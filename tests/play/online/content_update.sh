@@ -36,7 +36,7 @@ echo "whole, from a host that takes a moment"
 cp "$scratch/whole.zip" "$pack"
 echo "$manifest" >"$scratch/packs/manifest.json"
 say restart 'until PopupResource' 'wait 0.5'
-kill -STOP "$host"
+pause_host
 say 'tap OnClickDownload' 'see txResourcePatch Downloading... 0%'
 kill -CONT "$host"
 price_is 8

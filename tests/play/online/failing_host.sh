@@ -22,7 +22,7 @@ sign_in ada OnClickCreateAccount
 say 'until txMessage' 'until gone txMessage' 'tap PopupBoxSetting/OnClickClose' 'clock 61' 'set userInfo.diaCount 222'
 
 echo "silent during an upload"
-kill -STOP "$host"
+pause_host
 cloud Save
 ends_with 'The cloud upload failed'
 
