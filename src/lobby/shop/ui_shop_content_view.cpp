@@ -117,7 +117,10 @@ ui::View Bundle(UIShopContent& cell, Color color, const theme::Caption& sticker)
 
 ui::View Badge(UIShopContent& cell) {
   ui::View picture =
-      ui::Stack(theme::Rays(340), ui::Icon(OfferPicture(cell.shopUID), 210) | ui::Plays(theme::Wiggle()));
+      ui::Stack(theme::Rays(200), ui::Icon(OfferPicture(cell.shopUID), 176) | ui::Plays(theme::Wiggle())) |
+      ui::Size(220) |
+      ui::Background(
+          {.color = theme::kCream, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk});
   return ui::Column(picture, BuySlot(cell, 96) | ui::Width(230)) | ui::Gap(-24) |
          theme::Clickable(ACTION(cell, OnClickBuy));
 }
