@@ -190,6 +190,17 @@ TEST_F(HuntMapTest, TheMapStaysUnderTheFingerUnlessItWentDownOnAnObject) {
   EXPECT_LT(dragFrom({0, 4}), 0.1);
 }
 
+TEST_F(HuntMapTest, TheWheelZoomsWithinLimitsAndAnnouncesTheSizeOnce) {
+  Enter();
+  std::vector<float> announced;
+  User().OnFOCameraSizeChanged.Subscribe(map.Get(), [&](float size) { announced.push_back(size); });
+  for (const float notches : {20.f, -20.f}) {
+    Input::Current().Push({.kind = InputEvent::Kind::Wheel, .x = 270, .y = 480, .notches = notches});
+    RunFrames(90);
+  }
+  EXPECT_THAT(announced, ElementsAre(8, 15));
+}
+
 TEST_F(HuntMapTest, AForcedMoveKeepsToTheBoundAndWidensTheTouchShapes) {
   Place(1, kQuest, 5);
   Enter();

@@ -32,7 +32,7 @@ Vec2 MiddleOf(const Node& cover) {
 
 // The next area's key bubble, unless the parting clouds could not be seen from there.
 Vec2 OpeningTarget(const FPHiddenView& view) {
-  constexpr float kInSight = 8;
+  constexpr float kInSight = 4;
   const Vec2 clouds = MiddleOf(*view.animHiddenView);
   const Vec2 bubble = view.transWembelKey ? view.transWembelKey->WorldPosition() + kBelowAnchor : clouds;
   return Distance(bubble, clouds) < kInSight ? bubble : clouds;

@@ -19,6 +19,7 @@ constexpr int kBonusStages = 4;
 constexpr double kInNewestArea = 0.6;
 constexpr Point kStandingRoom{130, 190};
 constexpr Point kBubble{280, 400};
+constexpr Point kLuloAndBubble{300, 520};
 
 Sprite Required(std::optional<Sprite> sprite, const Statement& blamed) {
   if (!sprite) blamed.Fail("there is no fair hiding place left; give the area more open ground");
@@ -96,7 +97,7 @@ Scene World::Compose() {
 }
 
 std::vector<Rect> World::Bubbles() const {
-  std::vector<Rect> bubbles{Rect::Above(scenery.Get("lulo").At(), kBubble)};
+  std::vector<Rect> bubbles{Rect::Above(scenery.Get("lulo").At(), kLuloAndBubble)};
   for (const Character& character : story.characters) bubbles.push_back(Rect::Above(character.foot, kBubble));
   for (const Area& area : story.areas) bubbles.push_back(Rect::Above(area.keyAnchor, {kBubble.x, kBubble.x}));
   return bubbles;

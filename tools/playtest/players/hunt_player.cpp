@@ -38,7 +38,7 @@ constexpr int kMostIdleSteps = 200;
 // In the order of preference.
 constexpr const char* kAnswers[] = {"OnClickNextEpisode", "OnClickStart", "OnClickCloseAnim", "OnClickClose",
                                     "OnClickExit"};
-constexpr const char* kBubbleButtons[] = {"OnClickMapOpen", "btCompleted", "btAccept"};
+constexpr const char* kBubbleButtons[] = {"OnClickMapOpen", "UIFOQuestNPC/btCompleted", "UIFOQuestNPC/btAccept"};
 
 int EpisodeOf(const PFindChapterData* chapter) { return chapter ? chapter->iEpisode : 0; }
 std::size_t FindsSoFar() { return User().findObjectInfo.findObjects.size() + User().catchWembel.findObjects.size(); }
