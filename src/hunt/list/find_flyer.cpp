@@ -2,7 +2,10 @@
 
 #include "engine/anim/tween.h"
 #include "engine/draw/image.h"
+#include "engine/draw/painter.h"
+#include "engine/draw/shape.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/theme/palette.h"
 #include "foundation/widgets/rows.h"
 #include "hunt/list/world_marker.h"
 #include "hunt/map/findable.h"
@@ -16,7 +19,15 @@ constexpr float fFindObjectMoveDuration = 0.6f;
 constexpr float kPopScale = 1.9f;
 constexpr float kArcHeight = 240;
 
-ui::View FlyingImageView() { return ui::Picture({}, 0, 0) | ui::Float; }
+// The disc sets the object off from the crowded map.
+ui::View FlyingImageView() {
+  const auto disc = [](Painter& painter, const Rect& rect, Color fill) {
+    const float radius = rect.Width() * 0.72f;
+    painter.FillCircle(rect.Centre(), radius * 1.09f, theme::kGold.WithAlpha(fill.a));
+    painter.FillCircle(rect.Centre(), radius, fill);
+  };
+  return ui::Custom(disc) | ui::Has<Image> | ui::Float;
+}
 
 // The node's longer side, in the units of `space`.
 float SideOf(const Node& node, const Node& space) {
@@ -49,12 +60,14 @@ void FindFlyer::Fly(Findable& object, FindFlight flight) {
 Routine FindFlyer::MoveToUIFindObject(Ref<Node> image, Vec2 world, FindFlight flight) {
   const Node& space = *transUIFindParent;
   const float tilt = image->rotation;
+  Color& disc = image->Get<Drawing>()->color;
   const auto setScale = [&](float scale) { image->scale = {scale, scale}; };
 
   // While it rises it belongs to the map, and moves with the camera.
   const std::function<void(float)> rise = [&](float progress) {
     image->position = space.ToLocal(world) + Vec2{0, fFindObjectUpYPos * progress};
     image->rotation = tilt * (1 - progress);
+    disc.a = Clamp01(2 * progress);
     setScale(Lerp(1.f, kPopScale, progress));
   };
   co_await Tween(fFindObjectUpDuration + flight.delay, rise, Ease::OutBack);
@@ -68,6 +81,7 @@ Routine FindFlyer::MoveToUIFindObject(Ref<Node> image, Vec2 world, FindFlight fl
       endScale = SideOf(*flight.target, space) / image->GetBox().size.x;
     }
     image->position = Lerp(start, end, progress) + Vec2{0, 4 * kArcHeight * progress * (1 - progress)};
+    disc.a = Clamp01(4 * (1 - progress));
     setScale(Lerp(kPopScale, endScale, Clamp01(2 * progress)));
   };
   co_await Tween(fFindObjectMoveDuration, move, Ease::InOut);

@@ -41,7 +41,7 @@ ui::View MissMarkerView() {
 }
 
 ui::View NameTagView() {
-  constexpr float kAboveFind = 250;
+  constexpr float kAboveFind = 290;
   const Clip clip = Clip("NameTag")
                         .Scale({{0, 0.3}, {0.25, 1, Ease::OutBack}})
                         .Y({{0, kAboveFind - 90}, {0.25, kAboveFind, Ease::Out}, {1.4, kAboveFind + 30}})
