@@ -8,7 +8,7 @@
 namespace zorvane {
 
 // The lobby's mission button floats over its top right corner, just below the bar.
-inline constexpr const char* kArcadePageSlot = "Lobby/ArcadePage";
+inline constexpr const char* kArcadePageSlot = "Slots/ArcadePage";
 
 inline constexpr float kLobbyTopBarHeight = 236;
 inline constexpr float kLobbyMenuHeight = 260;

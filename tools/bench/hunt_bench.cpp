@@ -1,6 +1,11 @@
-// How the first chapter's map loads, pans and answers a find, at 540 x 960 and through real input.
+// How a map loads, pans and answers a find, and what going back and forth does to memory, at 540 x 960 and through real
+// input.
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <numeric>
 #include <thread>
 
 #include "app/game.h"
@@ -9,6 +14,7 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/pointer_router.h"
+#include "foundation/json_manager.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/quests/quest_records.h"
 #include "foundation/scenes.h"
@@ -22,6 +28,7 @@ namespace zorvane {
 namespace {
 
 constexpr float kFrameSeconds = 1.f / 60;
+constexpr int kLastChapter = 13;
 
 double Timed(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -66,19 +73,20 @@ std::vector<Ref<Findable>> VisibleObjects() {
 }
 
 // A player late in the chapter, with every area open.
-void ReachLobby() {
+void ReachLobby(int chapter) {
   constexpr int kLastEpisode = 13;
   User().isPushPopup = true;
   FramesUntil([] { return CurrentScene() == ESceneType::Lobby; });
   PUserInfo& info = User().userInfo;
   info.isGuideFindPicture = info.isGuideEnergy = info.isGuidePuzzleItem = true;
+  info.currentChapter = chapter;
   PFindObjectInfo& hunt = User().findObjectInfo;
-  FindOrAdd(hunt.currentChapterData, &PFindChapterData::iChapter, 1).iEpisode = kLastEpisode;
-  for (const FO_MapOpen& area : RowsWhere(&FO_MapOpen::ChapterID, 1)) hunt.mapOpenIDs.push_back(area.MapOpenID);
-  for (const FO_QuestData& quest : RowsWhere(&FO_QuestData::ChapterID, 1)) {
+  FindOrAdd(hunt.currentChapterData, &PFindChapterData::iChapter, chapter).iEpisode = kLastEpisode;
+  for (const FO_MapOpen& area : RowsWhere(&FO_MapOpen::ChapterID, chapter)) hunt.mapOpenIDs.push_back(area.MapOpenID);
+  for (const FO_QuestData& quest : RowsWhere(&FO_QuestData::ChapterID, chapter)) {
     if (quest.QuestType != EQuestType::Default) continue;
     if (IssuingEpisode(quest) == kLastEpisode) {
-      HoldQuest(quest, 1);
+      HoldQuest(quest, chapter);
     } else {
       hunt.clearQuestIds.push_back(quest.QuestID);
     }
@@ -112,7 +120,7 @@ void MeasurePanning(bench::Table& table) {
   while (PointerRouter::TargetAt(grip) || !Findable::At(Camera::Main().ScreenToWorld(grip)).empty()) ++grip.y;
 
   std::vector<double> logic;
-  double total = 0;
+  double rasterising = 0;
   Push(InputEvent::Kind::TouchDown, grip);
   for (int frame = 0; frame < 2 * kFramesALap; ++frame) {
     Push(InputEvent::Kind::TouchMove, grip + Vec2::FromAngle(360.f * frame / kFramesALap) * kReach);
@@ -121,10 +129,12 @@ void MeasurePanning(bench::Table& table) {
       Frame();
       mesh = &Renderer::Current().BuildFrame();
     }));
-    total += logic.back() + Timed([&] { Renderer::Current().Rasterise(*mesh); });
+    rasterising += Timed([&] { Renderer::Current().Rasterise(*mesh); });
   }
   Push(InputEvent::Kind::TouchUp, grip);
+  const double total = std::accumulate(logic.begin(), logic.end(), rasterising);
   table.Add("panning at the widest zoom, a whole frame (mean)", total / logic.size(), 1000 * kFrameSeconds, "ms");
+  table.Add("the same, against SDL drawing its ready-made quads", total / rasterising, 1.3, "x");
   table.Add("the same without rasterising (median)", Percentile(logic, 50), 2, "ms");
   table.Add("the same without rasterising (99th percentile)", Percentile(logic, 99), 2, "ms");
 }
@@ -148,19 +158,61 @@ void MeasureFinds(bench::Table& table) {
   table.Add("the frame of a find, after 10,000 (median)", Percentile(times, 50), 1, "ms");
 }
 
-void Measure(bench::Table& table) {
+// Of the process: "VmRSS" is what it has in memory now, "VmHWM" the most since the mark was last reset.
+double Megabytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word && word != field + ":";) {
+  }
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+// The lobby takes turns with every other scene, and the hunt with every chapter.
+void MeasureSceneChanges(bench::Table& table) {
+  constexpr int kChanges = 200;
+  constexpr int kGameScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::Lobby);
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << 5;
+  double heapAtHalf = 0;
+  for (int round = 0; round < kChanges / 2; ++round) {
+    const auto scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + round % kGameScenes);
+    if (scene == ESceneType::FindPicture) User().userInfo.currentChapter = 1 + round / kGameScenes % (kLastChapter - 1);
+    for (const ESceneType next : {scene, ESceneType::Lobby}) {
+      LoadScene(next);
+      for (int frame = 0; frame < 20; ++frame) {
+        Frame();
+        Renderer::Current().BuildFrame();
+      }
+      Draw();
+    }
+    if (round + 1 == kChanges / 4) heapAtHalf = mallinfo2().uordblks;
+  }
+  table.Add("most memory in use over 200 scene changes", Megabytes("VmHWM"), 300, "MB");
+  table.Add("heap gained over the last 100 of them", (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
+}
+
+void InLobby(int chapter, const std::function<void()>& measure) {
   const TemporaryFolder folder;
   const Device device({.dataFolder = folder.Path(), .scriptedUtc = DateTime(2026, 3, 2, 3)});
   const Renderer renderer;
   Game game(1);
   game.SetWindowSize(540, 960);
-  ReachLobby();
-  MeasureLoad(table);
-  MeasurePanning(table);
-  MeasureFinds(table);
+  ReachLobby(chapter);
+  measure();
 }
 
-const bench::Area area("hunt", Measure);
+void MeasureChapter(bench::Table& table, int chapter) {
+  InLobby(chapter, [&] {
+    MeasureLoad(table);
+    MeasurePanning(table);
+    MeasureFinds(table);
+  });
+}
+
+const bench::Area first("hunt, first chapter", [](bench::Table& table) { MeasureChapter(table, 1); });
+const bench::Area last("hunt, last chapter", [](bench::Table& table) { MeasureChapter(table, kLastChapter); });
+const bench::Area memory("memory", [](bench::Table& table) { InLobby(1, [&] { MeasureSceneChanges(table); }); });
 
 }  // namespace
 }  // namespace zorvane

@@ -16,7 +16,6 @@ class AudioSystem final : public Component {
   static AudioSystem& Current();
   ~AudioSystem() override;
 
-  bool HasSoundCard() const { return soundCard != 0; }
   // The audio clock in seconds. It ignores the time scale and never stops.
   double Clock();
 

@@ -1,9 +1,5 @@
 #include "foundation/audio/audio_manager.h"
 
-#include <vector>
-
-#include "engine/audio/audio_system.h"
-#include "engine/content/content.h"
 #include "engine/core/time.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -37,16 +33,6 @@ constexpr PickupSound kPickupSounds[] = {
     {EItemClass::GameCoupon, PickupSound::kAnyId, "SFX/Common/Common_SFX_GetCoupon"},
 };
 
-using Clips = std::vector<std::shared_ptr<AudioClip>>;
-
-Clips LoadAllMusic() {
-  Clips clips;
-  for (const std::string& file : content::List("Audio/BGM")) {
-    if (auto clip = AudioClip::Load("Audio/BGM/" + file.substr(0, file.rfind('.')))) clips.push_back(std::move(clip));
-  }
-  return clips;
-}
-
 bool PlayOn(AudioSource& channel, std::shared_ptr<AudioClip> clip) {
   if (!clip) return false;
   channel.SetClip(std::move(clip));
@@ -68,23 +54,13 @@ void AudioManager::Awake() {
   VolumeChange();
 }
 
-// Loading the music ahead spares the first change of track a wait, which only matters where it is heard.
-void AudioManager::Start() {
-  if (!AudioSystem::Current().HasSoundCard()) return;
-  RunOnWorker(LoadAllMusic, [this](const Clips& clips) {
-    for (const auto& clip : clips) audioCache.emplace(clip->Key(), clip);
-  });
-}
-
 std::shared_ptr<AudioClip> AudioManager::GetClip(std::string_view name) {
   const std::string path = Format("Audio/{0}", name);
   if (const auto cached = audioCache.find(path); cached != audioCache.end()) return cached->second;
   std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
-  if (clip) {
-    audioCache.emplace(path, clip);
-  } else {
-    LogError("AudioClip 로드 실패: {0}", path);
-  }
+  if (!clip) LogError("AudioClip 로드 실패: {0}", path);
+  // A track is megabytes and is read in a moment, so it stays in memory only while it plays.
+  if (clip && !name.starts_with("BGM/")) audioCache.emplace(path, clip);
   return clip;
 }
 

@@ -43,7 +43,6 @@ class AudioManager final : public Singleton<AudioManager> {
   std::shared_ptr<AudioClip> GetClip(std::string_view name);
 
   void Awake() override;
-  void Start() override;
 
   std::array<Ref<AudioSource>, 8> sfxAudio;
   std::array<Ref<AudioSource>, 10> sfxAudioLoop;
