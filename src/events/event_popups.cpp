@@ -8,7 +8,15 @@
 #include "events/missions/chapter_missions.h"
 #include "events/passes/pass_popup.h"
 #include "events/promotions/promotions.h"
+#include "events/quiz/quiz_ladder.h"
+#include "events/quiz/speed_quiz.h"
+#include "events/race/lap_lottery.h"
+#include "events/race/track_race.h"
 #include "events/stop_the_clock/stop_the_clock.h"
+#include "events/tie_in/daily_missions.h"
+#include "events/tie_in/entry_card.h"
+#include "events/tie_in/log_in_rewards.h"
+#include "events/tie_in/tie_in_hub.h"
 #include "events/try_out/try_out.h"
 
 namespace zorvane {
@@ -32,6 +40,16 @@ void RegisterEventPopups() {
                                                    [] { return PopupBoxEventFindWembelObjectListParam(); });
   RegisterPopup<PopupBoxPreviewEnter>(PopupBoxType::PopupBoxPreviewEnter, TryOutEntryView);
   RegisterPopup<PopupBoxPreviewResult>(PopupBoxType::PopupBoxPreviewResult, TryOutResultView, SampleTryOutResult);
+
+  RegisterPopup<PopupBoxEventPreview>(PopupBoxType::PopupBoxEventPreview, RaceView);
+  RegisterPopup<PopupBoxEventZimzamTour>(PopupBoxType::PopupBoxEventZimzamTour, TourView);
+  RegisterPopup<PopupBoxEventPreviewLottery>(PopupBoxType::PopupBoxEventPreviewLottery, LapLotteryView);
+  RegisterPopup<PopupBoxEventZimzam>(PopupBoxType::PopupBoxEventZimzam, TieInHubView);
+  RegisterPopup<PopupBoxEventZimzamEntry>(PopupBoxType::PopupBoxEventZimzamEntry, EntryCardView);
+  RegisterPopup<PopupBoxEventZimzamOpenReward>(PopupBoxType::PopupBoxEventZimzamOpenReward, LogInRewardsView);
+  RegisterPopup<PopupBoxEventZimzamDailyMission>(PopupBoxType::PopupBoxEventZimzamDailyMission, DailyMissionsView);
+  RegisterPopup<PopupBoxEventQuiz>(PopupBoxType::PopupBoxEventQuiz, QuizLadderView);
+  RegisterPopup<PopupBoxEventZimzamQuiz>(PopupBoxType::PopupBoxEventZimzamQuiz, SpeedQuizView);
 }
 
 }  // namespace zorvane

@@ -10,7 +10,7 @@
 
 namespace zorvane {
 
-// How many volts each step moves, and when the steps come.
+// How many volts each step moves, and when the steps come. The track races pour their drinks at the same pace.
 class InjectionPace {
  public:
   // Lets a frame go by, and tells whether a step is due in it.
