@@ -6,6 +6,8 @@
 #include "arcade/hall/arcade_hall.h"
 #include "arcade/racing/wembel_run_manager.h"
 #include "arcade/rsp/rsp_manager.h"
+#include "arcade/rhythm/rhythm_manager.h"
+#include "arcade/spy/spy_manager.h"
 #include "arcade/waitlist/waitlist_manager.h"
 #include "arcade/wemtris/wemtris_manager.h"
 #include "events/event_popups.h"
@@ -60,6 +62,8 @@ void WireArcade() {
   RegisterWaitlistGame();
   RegisterRacing();
   RegisterWemtris();
+  RegisterSpyGame();
+  RegisterRhythmGame();
 }
 
 void WireEvents() { RegisterEventPopups(); }

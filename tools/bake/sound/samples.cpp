@@ -60,6 +60,10 @@ void Samples::TrimSilence() {
   values.erase(values.begin(), values.begin() + start / channels * channels);
 }
 
+void Samples::DropStart(double seconds) {
+  values.erase(values.begin(), values.begin() + std::min(ValueCount(seconds), values.size()));
+}
+
 void Samples::CutAt(double seconds) {
   values.resize(ValueCount(seconds));
   const size_t fade = ValueCount(std::min(kLongestFadeSeconds, seconds / 4));

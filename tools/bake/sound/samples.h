@@ -22,6 +22,7 @@ struct Samples {
   void Level(double decibels, double window);
   void Mix(const Samples& other, double startSeconds);
   void TrimSilence();
+  void DropStart(double seconds);
   // Pads with silence or cuts, and fades the end out.
   void CutAt(double seconds);
   // Cuts at `seconds` and adds what rang on to the beginning, so that the sound repeats without a seam.

@@ -57,12 +57,13 @@ std::string HeaderLine(const std::string& abc, std::string_view lead) {
 }
 
 Samples MakeMusic(const Studio& studio, const std::string& abc) {
-  const Settings settings(Words(HeaderLine(abc, "%bake")), {"loop", "length", "level"});
+  const Settings settings(Words(HeaderLine(abc, "%bake")), {"loop", "length", "early", "level"});
   const std::string tempo = HeaderLine(abc, "Q:");
   const double beatSeconds = 60 / ParseNumber(Trim(tempo.substr(tempo.find('=') + 1)));
   Samples music = studio.Perform(abc, kMusicRate, 2);
   if (const double beats = settings.Get("loop")) music.FoldIntoLoop(beats * beatSeconds);
   if (const double beats = settings.Get("length")) music.CutAt(beats * beatSeconds);
+  music.DropStart(settings.Get("early"));
   music.Level(kMusicDecibels + settings.Get("level"), kMusicWindow);
   return music;
 }
