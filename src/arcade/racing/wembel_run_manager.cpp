@@ -1,10 +1,10 @@
 #include "arcade/racing/wembel_run_manager.h"
 
 #include "arcade/frame/album_bonus.h"
+#include "arcade/frame/arrow_keys.h"
 #include "arcade/racing/road_chunk.h"
 #include "arcade/racing/wr_map_manager.h"
 #include "arcade/racing/wr_player_manager.h"
-#include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "foundation/audio/audio_manager.h"
@@ -25,12 +25,6 @@ constexpr float kNeedleSwing = 120;
 void Replay(Node& effect) {
   effect.Hide();
   effect.Show();
-}
-
-// A mouse is one finger, so the arrow keys stand for the steering buttons.
-void FollowKey(Key key, Button& button) {
-  if (Input::Current().KeyPressed(key) && button.IsActive()) button.Press();
-  if (Input::Current().KeyReleased(key)) button.Release();
 }
 
 }  // namespace

@@ -46,8 +46,9 @@ ui::View Leg(Ref<Animator>& field) {
 ui::View Monitor(RhythmStage& stage, ERhythmFeedBack judgement) {
   Clip show = judgement == Miss ? theme::Shake() : theme::Bump(0.12f);
   show.Event(0.5f, "OnAnimEnd");
-  return ui::Row(ui::Icon(LookOf(judgement).face, 140), JudgementLabel(judgement, 120)) | ui::Gap(24) | ui::At(0, 268) |
-         ui::Plays(show) | ui::Has<AnimEndEvent> | ui::Hidden | ui::FieldBinder(stage.uiRhythmMonitors[judgement], "monitor");
+  return ui::Row(ui::Icon(LookOf(judgement).face, 120), JudgementLabel(judgement, 110)) | ui::Gap(24) | ui::At(0, 208) |
+         ui::Plays(show) | ui::Has<AnimEndEvent> | ui::Hidden |
+         ui::FieldBinder(stage.uiRhythmMonitors[judgement], "monitor");
 }
 
 ui::View Spotlight(float side, Color color) {
@@ -62,7 +63,9 @@ void RhythmStage::Start() {
   OnMonitor(Good);
 }
 
-void RhythmStage::MovePlayer(bool isLeft, ERhythmNote value, bool isTail) { MoveLeg(playerLegs, isLeft, value, isTail); }
+void RhythmStage::MovePlayer(bool isLeft, ERhythmNote value, bool isTail) {
+  MoveLeg(playerLegs, isLeft, value, isTail);
+}
 
 void RhythmStage::MoveDancers(bool isLeft, ERhythmNote value, bool isTail) {
   for (const Legs& legs : dancerLegs) MoveLeg(legs, isLeft, value, isTail);

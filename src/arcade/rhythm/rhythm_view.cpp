@@ -37,33 +37,40 @@ Clip CurtainsParting(const char* name, float from) {
 
 ui::View Intro(RhythmManager& game) {
   const auto curtain = [](bool isLeft) {
-    return ui::Picture("Rhythm/Curtain", 820, 2880) | ui::At(SideOf(isLeft) * 405, 0) | ui::Name(isLeft ? "left" : "right");
+    return ui::Picture("Rhythm/Curtain", 820, 2880) | ui::At(SideOf(isLeft) * 405, 0) |
+           ui::Name(isLeft ? "left" : "right");
   };
-  ui::View bill = ui::Stack(
-      theme::Glow(1900, Rgb(0xFFF3B0, 0.9f)), theme::Rays(1900), theme::Sparkles({1300, 1500}),
-      ui::Icon("Icon/mirror-ball", 420) | ui::At(0, 1240) | ui::Pivot(ui::kTop) | ui::Plays(theme::Sway()),
-      theme::Ribbon(Str::GameVudIvere, theme::kPurple) | ui::Scale(1.3f) | ui::At(0, 760),
-      ui::Icon("Rhythm/Brindlow", 900) | ui::At(0, -40) | ui::Plays(theme::PopIn().Delayed(0.2f)),
-      ui::Icon("Icon/microphone", 300) | ui::At(420, -130) | ui::Plays(theme::Sway(10, 2 * kBeat)),
-      ui::Icon("Icon/drum", 320) | ui::At(-470, -330) | ui::Plays(theme::Pulse(0.1f, kBeat)),
-      ui::Label(Localize(Str::RhythmIntro), theme::kOutlined.Sized(130)) | ui::At(0, -760) | ui::Plays(theme::PopIn().Delayed(0.8f)));
+  ui::View bill =
+      ui::Stack(theme::Glow(1900, Rgb(0xFFF3B0, 0.9f)), theme::Rays(1900), theme::Sparkles({1300, 1500}),
+                ui::Icon("Icon/mirror-ball", 420) | ui::At(0, 1240) | ui::Pivot(ui::kTop) | ui::Plays(theme::Sway()),
+                theme::Ribbon(Str::GameVudIvere, theme::kPurple) | ui::Scale(1.3f) | ui::At(0, 760),
+                ui::Icon("Rhythm/Brindlow", 900) | ui::At(0, -40) | ui::Plays(theme::PopIn().Delayed(0.2f)),
+                ui::Icon("Icon/microphone", 300) | ui::At(420, -130) | ui::Plays(theme::Sway(10, 2 * kBeat)),
+                ui::Icon("Icon/drum", 320) | ui::At(-470, -330) | ui::Plays(theme::Pulse(0.1f, kBeat)),
+                ui::Label(Localize(Str::RhythmIntro), theme::kOutlined.Sized(130)) | ui::At(0, -760) |
+                    ui::Plays(theme::PopIn().Delayed(0.8f)));
   return ui::Stack(curtain(true), curtain(false), std::move(bill) | ui::Name("bill"),
                    SkipButtonView(ACTION(game, OnClickIntroSkip)) | FIELD(game, btSkip)) |
          ui::Fill | ui::Blocks | ui::HasClip(CurtainsParting("Rhythm_Loding", kCurtainsPartAt)) |
-         ui::HasClip(CurtainsParting("Rhythm_LodingEnd", 0)) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animIntro) |
-         FIELD(game, animEndIntro);
+         ui::HasClip(CurtainsParting("Rhythm_LodingEnd", 0)) | ui::Has<AnimEndEvent> | ui::Hidden |
+         FIELD(game, animIntro) | FIELD(game, animEndIntro);
 }
 
 // --- The lanes ---
 
 ui::View Ring(bool isLeft) {
-  return ui::Plate({.color = kWhite.WithAlpha(0.15f), .radius = kRound, .outline = 14, .outlineColor = theme::Lighter(LaneColor(isLeft), 0.5f)}) |
+  return ui::Plate({.color = kWhite.WithAlpha(0.15f),
+                    .radius = kRound,
+                    .outline = 14,
+                    .outlineColor = theme::Lighter(LaneColor(isLeft), 0.5f)}) |
          ui::Size(346, 180);
 }
 
 ui::View LaneButton(bool isLeft, float width, float height) {
-  return theme::ButtonWith(theme::Symbol(isLeft ? theme::Sign::Left : theme::Sign::Right, height * 0.5f), {},
-                           {.color = LaneColor(isLeft), .width = width, .height = height, .isSilent = true});
+  ui::View button = theme::ButtonWith(theme::Symbol(isLeft ? theme::Sign::Left : theme::Sign::Right, height * 0.5f), {},
+                                      {.color = LaneColor(isLeft), .width = width, .height = height});
+  button->Get<Button>()->onClick = {};  // its click would sound off the beat
+  return button;
 }
 
 ui::View LaneView(RhythmManager& game, bool isLeft) {
@@ -98,7 +105,8 @@ ui::View Console(RhythmManager& game) {
            ui::FieldBinder(game.LaneOf(isLeft).button, isLeft ? "btLeft" : "btRight");
   };
   return ui::Row(button(true), button(false)) | ui::Gap(40) | ui::Align(ui::kCentre) | ui::Size(1660, 400) |
-         ui::Background({.color = Rgb(0x5B3F96), .bottom = theme::kInk, .outline = 10, .outlineColor = theme::kPurple}) |
+         ui::Background(
+             {.color = Rgb(0x5B3F96), .bottom = theme::kInk, .outline = 10, .outlineColor = theme::kPurple}) |
          ui::At(0, -1250);
 }
 
@@ -114,7 +122,8 @@ ui::View Wing(bool isLeft) {
 ui::View Combo(RhythmManager& game) {
   return ui::Column(ui::Label("", theme::kOutlined.Sized(230)) | FIELD(game, txCombo),
                     ui::Label(Localize(Str::RhythmCombo), theme::kOutlined.Colored(theme::kGold))) |
-         ui::Gap(-40) | ui::At(0, -40) | ui::Alpha(0.8f) | ui::Plays(theme::Bump(0.15f)) | ui::Hidden | FIELD(game, objCombo);
+         ui::Gap(-40) | ui::At(0, -40) | ui::Alpha(0.8f) | ui::Plays(theme::Bump(0.15f)) | ui::Hidden |
+         FIELD(game, objCombo);
 }
 
 ui::View GaugeView(ui::View bar) {
@@ -124,14 +133,16 @@ ui::View GaugeView(ui::View bar) {
 ui::View Hud(RhythmManager& game) {
   const auto life = [&](int i) { return ui::Icon("Rhythm/BonusHeart", 116) | ITEM(game, lifeGroups, i); };
   ui::View alert = ui::Plate({theme::kAlert, kRound}) | ui::Size(1080, 140) | ui::At(0, kGaugeY);
-  ui::View saved = ui::Column(ui::Icon("Rhythm/BonusHeart", 190), ui::Label(Localize(Str::RhythmComboSaved), theme::kOutlined));
-  return ui::Stack(ScoreBoardView(game.txScore, game.txRound, theme::kPink),
-                   theme::Pill("Icon/musical-notes", "x1", {}, 290) | ui::At(620, 1310) | FIELD(game, txRatio),
-                   Flashing(std::move(alert), Clip("Alert").Alpha({{0, 1}, {0.45, 0}})) | FIELD(game, imgGaugeDownAlert),
-                   GaugeView(theme::Bar(theme::kGreen, 84) | FIELD(game, imgGauge)) | ui::At(0, kGaugeY),
-                   ui::Row(ui::Repeat(RhythmManager::kMostBonusLives, life)) | ui::At(655, kGaugeY),
-                   Flashing(std::move(saved) | ui::At(570, 60), theme::RiseAndFade()) | FIELD(game, objBonusFailGroup),
-                   PauseButtonView(game) | ui::Hidden | FIELD(game, btPause)) |
+  ui::View saved =
+      ui::Column(ui::Icon("Rhythm/BonusHeart", 190), ui::Label(Localize(Str::RhythmComboSaved), theme::kOutlined));
+  return ui::Stack(
+             ScoreBoardView(game.txScore, game.txRound, theme::kPink),
+             theme::Pill("Icon/rocket", "x1", {}, 290) | ui::At(620, 1310) | FIELD(game, txRatio),
+             Flashing(std::move(alert), Clip("Alert").Alpha({{0, 1}, {0.45, 0}})) | FIELD(game, imgGaugeDownAlert),
+             GaugeView(theme::Bar(theme::kGreen, 84) | FIELD(game, imgGauge)) | ui::At(0, kGaugeY),
+             ui::Row(ui::Repeat(RhythmManager::kMostBonusLives, life)) | ui::At(655, kGaugeY),
+             Flashing(std::move(saved) | ui::At(570, 60), theme::RiseAndFade()) | FIELD(game, objBonusFailGroup),
+             PauseButtonView(game) | ui::Hidden | FIELD(game, btPause)) |
          ui::Fill;
 }
 
@@ -150,10 +161,11 @@ ui::View GameOver(RhythmManager& game) {
 }
 
 ui::View RhythmView(RhythmManager& game) {
-  return ui::Stack(ui::Backdrop("Rhythm/Hall"), Wing(true), Wing(false), Combo(game), LaneView(game, true),
-                   LaneView(game, false), ui::Make<RhythmStage>(RhythmStageView) | FIELD(game, stage), Console(game),
-                   Hud(game), RoundBannerView(game.txRoundBanner, "Rhythm/Brindlow", theme::kPink) | FIELD(game, RoundGroup),
-                   SpeedNotice(game), GameOver(game), Intro(game), ui::Stack() | ui::Has<AudioSource> | FIELD(game, audioSource));
+  return ui::Stack(
+      ui::Backdrop("Rhythm/Hall"), Wing(true), Wing(false), Combo(game), LaneView(game, true), LaneView(game, false),
+      ui::Make<RhythmStage>(RhythmStageView) | FIELD(game, stage), Console(game), Hud(game),
+      RoundBannerView(game.txRoundBanner, "Rhythm/Brindlow", theme::kPink) | FIELD(game, RoundGroup), SpeedNotice(game),
+      GameOver(game), Intro(game), ui::Stack() | ui::Has<AudioSource> | FIELD(game, audioSource));
 }
 
 // --- The guide ---
@@ -170,13 +182,16 @@ ui::View LaneExample(bool isLeft, float length, float phase) {
 
 ui::View TapPicture() {
   return ui::Stack(LaneExample(true, 0, 0.6f) | ui::At(-210, 0), LaneExample(false, 0, 0.1f) | ui::At(210, 0),
-                   TappingHand() | ui::At(-110, -330));
+                   TappingHand() | ui::At(-110, -290));
 }
 
 ui::View HoldPicture() {
-  const auto sign = [](StringId text, float y) { return theme::Tag(text, theme::kPurple) | ui::Scale(1.6f) | ui::At(270, y); };
-  return ui::Stack(LaneExample(false, 440, 0) | ui::At(-220, 0), sign(Str::RhythmLetGo, 310), sign(Str::RhythmPress, -130),
-                   ui::Icon("Rhythm/Brindlow", 300) | ui::At(270, 100), TappingHand() | ui::At(-120, -330));
+  const auto sign = [](StringId text, float y) {
+    return theme::Tag(text, theme::kPurple) | ui::Scale(1.6f) | ui::At(270, y);
+  };
+  return ui::Stack(LaneExample(false, 440, 0) | ui::At(-220, 0), sign(Str::RhythmLetGo, 310),
+                   sign(Str::RhythmPress, -130), ui::Icon("Rhythm/Brindlow", 300) | ui::At(270, 100),
+                   TappingHand() | ui::At(-120, -290));
 }
 
 ui::View GaugePicture() {
@@ -201,7 +216,8 @@ ui::Views GuidePages() {
 }  // namespace
 
 void RegisterRhythmGame() {
-  RegisterScene(ESceneType::Rhythm, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<RhythmManager>(RhythmView))); });
+  RegisterScene(ESceneType::Rhythm,
+                [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<RhythmManager>(RhythmView))); });
   RegisterFirstGuide(EGamePackType::VudIvere, GuidePages);
 }
 
