@@ -17,7 +17,7 @@ ui::View AnswerView(LuloShopQuizAnswer& answer, int place, Vec2 size) {
                                theme::Symbol(theme::Sign::Cross, side) | FIELD(answer, objWrong)) |
                      ui::Plays(theme::PopIn()) | ui::Hidden | FIELD(answer, objSelect);
   ui::View line = ui::Row(theme::Badge(kLetters[place], theme::kOrange, side),
-                          ui::Label("", theme::kOutlined.Sized(size.y * 0.38f)) | ui::Grow | FIELD(answer, txAnswer),
+                          ui::Label("", theme::kOutlined.Sized(size.y * 0.43f)) | ui::Grow | FIELD(answer, txAnswer),
                           ui::Stack(verdict) | ui::Size(side)) |
                   ui::Gap(20) | ui::FillX;
   const float delay = 0.04f * place;

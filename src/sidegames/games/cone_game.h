@@ -14,7 +14,7 @@ namespace zorvane {
 class LuloShopConeButton : public Component {
  public:
   void InitData(int objectId);
-  void OnClickObject() { actClick(*this); }
+  void OnClickAnswerSelect() { actClick(*this); }
   void ShowVerdict(bool isRight);
 
   Ref<Shape> objSelect;

@@ -19,12 +19,12 @@ constexpr float kCardGap = 50;
 
 void PaintLight(Painter& painter, const Rect&, Color color) {
   const Vec2 beam[] = {{-170, 0}, {-300, -Cone::kLightLength}, {300, -Cone::kLightLength}, {170, 0}};
-  painter.FillPolygon(beam, {color.WithAlpha(0.95f), color.WithAlpha(0.3f)});
+  painter.FillPolygon(beam, {color.WithAlpha(0.7f), color.WithAlpha(0.2f)});
 }
 
 // Its origin is the middle of the hat's opening.
 ui::View HatView() {
-  return ui::Stack(ui::Custom(PaintLight, Rgb(0xFFF3B0)) | ui::Size(2 * Cone::kLightLength) | ui::Float,
+  return ui::Stack(ui::Custom(PaintLight, Rgb(0xD5F4FF)) | ui::Size(2 * Cone::kLightLength) | ui::Float,
                    ui::Picture("SideGames/ConeHat", 600, 560) | ui::Float | ui::At(0, 200));
 }
 
@@ -54,7 +54,7 @@ ui::View StageView(Cone& cone) {
 
 ui::View CardView(LuloShopConeButton& card) {
   ui::View mark = ui::Plate({.radius = 60, .outline = 22}) | ui::Fill | ui::Float | ui::Hidden | FIELD(card, objSelect);
-  return theme::ButtonWith(ui::Icon({}, 270) | FIELD(card, imgFO), ACTION(card, OnClickObject),
+  return theme::ButtonWith(ui::Icon({}, 270) | FIELD(card, imgFO), ACTION(card, OnClickAnswerSelect),
                            {theme::kCream, kCardSize, kCardSize}) |
          ui::With(std::move(mark)) | ui::HasClip(theme::Bump(0.12f)) | ui::HasClip(theme::Shake());
 }

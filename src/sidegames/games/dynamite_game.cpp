@@ -18,8 +18,7 @@ constexpr double kSuspenseSeconds = 1;
 void PopupBoxLuloShopDynamite::SetUp() {
   window = FuseWindow::Around(Random::Range(kLatestTargetSeconds, kEarliestTargetSeconds), Values().Value1);
   txTargetTime->SetText(window.Text());
-  fuse->targetFrom = window.fMinTime / kFullCountdown;
-  fuse->targetTo = window.fMaxTime / kFullCountdown;
+  fuse->target = (window.fMinTime + window.fMaxTime) / (2 * kFullCountdown);
   fCurrentTime = kFullCountdown;
   ShowCountdown();
 }

@@ -6,7 +6,8 @@
 
 namespace zorvane {
 
-// The cord that burns down with the countdown, green where the target lies. Its node's middle is the dynamite's end.
+// The cord that burns down with the countdown, with a green bead where the target lies. Its node's middle is the
+// dynamite's end.
 class Fuse : public Graphic {
  public:
   // Shares run from 0 at the dynamite to 1 at the far end.
@@ -14,8 +15,7 @@ class Fuse : public Graphic {
   void Draw(Painter& painter, const Rect& rect) const override;
 
   float left = 1;
-  float targetFrom = 0;
-  float targetTo = 0;
+  float target = 0;
 };
 
 class PopupBoxLuloShopDynamite : public SideGame {

@@ -13,6 +13,7 @@ using Dynamite = PopupBoxLuloShopDynamite;
 constexpr const char* kStage = "SideGames/DynamiteStage";
 constexpr Vec2 kBundlePlace{-60, -250};
 constexpr Vec2 kFuseRoot{0, 440};  // from the bundle's middle
+constexpr int kOverBanners = 1;
 constexpr Color kDigitColor = Rgb(0xFFE066);
 
 ui::View TargetView(ui::View window, float scale) {
@@ -24,7 +25,8 @@ ui::View TargetView(ui::View window, float scale) {
 }
 
 ui::View WindowLabel(const char* text, float scale) {
-  return theme::Heading(text, theme::kOutlined.Sized(140 * scale).Colored(theme::kGreen));
+  return ui::Stack(theme::Heading(text, theme::kLabel.Sized(130 * scale).Colored(theme::Lighter(theme::kGreen)))) |
+         ui::Padding(40 * scale, 10 * scale) | ui::Background({theme::kInk, 40 * scale});
 }
 
 // The digits keep to the left, so that the quick ones do not shake the slow ones.
@@ -59,7 +61,7 @@ ui::View BlastView() {
                                   .speed = 2600,
                                   .spin = 90}),
                    ui::Icon("Icon/collision", 1500) | ui::Plays(blast)) |
-         ui::At(kBundlePlace) | ui::Hidden;
+         ui::At(kBundlePlace) | ui::Order(kOverBanners) | ui::Hidden;
 }
 
 ui::View StageView(Dynamite& dynamite) {
@@ -122,8 +124,11 @@ void Fuse::Draw(Painter& painter, const Rect&) const {
   stroke(left, 1, theme::kShadow, 10);
   stroke(0, left, theme::kInk, 36);
   stroke(0, left, theme::kWell, 22);
-  stroke(targetFrom, targetTo, theme::kInk, 56);
-  stroke(targetFrom, targetTo, theme::kGreen, 42);
+  const Vec2 bead = PointAt(target);
+  painter.FillCircle(bead, 62, theme::kInk);
+  painter.FillCircle(bead, 54, theme::kGreen);
+  painter.FillCircle(bead, 36, kWhite);
+  painter.FillCircle(bead, 20, theme::kGreen);
 }
 
 ui::View DynamiteGameView(Dynamite& dynamite) {

@@ -22,7 +22,7 @@ struct SkyThing {
 };
 
 // What the view passes on its way down.
-constexpr SkyThing kSkyThings[] = {{"SideGames/Cloud", 520, {-520, 1000}}, {"Icon/bird", 150, {520, 900}},
+constexpr SkyThing kSkyThings[] = {{"SideGames/Cloud", 520, {-520, 1000}}, {"Icon/dove", 190, {520, 900}},
                                    {"SideGames/Cloud", 600, {560, 1480}},  {"Icon/kite", 260, {-540, 1620}},
                                    {"Icon/balloon", 220, {540, 2050}},     {"SideGames/Cloud", 560, {-560, 2200}},
                                    {"SideGames/Cloud", 640, {580, 2600}},  {"Icon/small-airplane", 280, {-540, 2760}},
@@ -74,11 +74,11 @@ ui::View PointersView(ui::View count) {
 
 ui::View ButtonsView(Hats& hats) {
   const auto button = [&](int i) {
-    return theme::ButtonWith(ui::Picture(HatPicture(i + 1)) | ui::Size(290, 170) | ui::Float, {},
-                             {kButtonColors[i], 350, 320}) |
+    return theme::ButtonWith(ui::Picture(HatPicture(i + 1)) | ui::Size(280, 165) | ui::Float, {},
+                             {kButtonColors[i], 335, 270}) |
            ui::OnPress(ACTION(hats, OnClickButton, i + 1));
   };
-  return ui::Row(ui::Repeat(kHatKinds, button)) | ui::Gap(theme::kGap);
+  return theme::Panel(ui::Row(ui::Repeat(kHatKinds, button)) | ui::Gap(22)) | ui::Padding(62, 70, 62, 90);
 }
 
 ui::View GuidePicture() {

@@ -33,8 +33,7 @@ ui::View FlameView() {
 // The heights that pass, on something that shows them `ratio` times smaller than the photo does.
 ui::View BandView(float width, float ratio) {
   constexpr float kMiddle = (PhotoFrame::fPosYMin + PhotoFrame::fPosYMax) / 2;
-  return ui::Plate(
-             {.color = theme::kGreen.WithAlpha(0.3f), .radius = 24, .outline = 9, .outlineColor = theme::kGreen}) |
+  return ui::Plate({.color = theme::kGreen.WithAlpha(0.6f), .radius = 24, .outline = 9, .outlineColor = kWhite}) |
          ui::Size(width, (PhotoFrame::fPosYMax - PhotoFrame::fPosYMin) / ratio) | ui::At(0, kMiddle / ratio);
 }
 

@@ -23,18 +23,28 @@ ui::View SumView(ui::View first, ui::View second, ui::View product) {
   return ui::Row(first, sign("×"), second, sign("="), product) | ui::Gap(36);
 }
 
-ui::View LineView(DuelLine& line, StringId name, Color color, Color digits) {
+// Play scripts tell the two lines' parts apart by `whose`: txMyNum1, imgOtherProfile.
+void NameParts(const DuelLine& line, const char* whose) {
+  line.imgProfile->GetNode().AddName(Format("img{0}Profile", whose));
+  line.txNum1->GetNode().AddName(Format("tx{0}Num1", whose));
+  line.txNum2->GetNode().AddName(Format("tx{0}Num2", whose));
+  line.txResult->GetNode().AddName(Format("tx{0}Result", whose));
+}
+
+ui::View LineView(DuelLine& line, const char* whose, StringId name, Color color, Color digits) {
   ui::View portrait = ui::Stack(ui::Icon({}, 190) | FIELD(line, imgProfile), theme::Tag(name) | ui::Pin(ui::kBottom));
   ui::View sum =
       SumView(PlaceView("", 190, digits) | FIELD(line, txNum1), PlaceView("", 190, digits) | FIELD(line, txNum2),
               PlaceView("", 270, theme::kGold) | FIELD(line, txResult));
+  NameParts(line, whose);
   return ui::Row(portrait, sum) | ui::Gap(70) | ui::Size(1380, 270) |
          ui::Background({.color = color, .radius = 70, .outline = theme::kOutline, .outlineColor = theme::kInk});
 }
 
 ui::View ScoreboardView(Duel& duel) {
-  return ui::Column(ui::Make<DuelLine>(LineView, Str::StopWatchRival, theme::kRed, kWhite) | FIELD(duel, rival),
-                    ui::Make<DuelLine>(LineView, Str::StopWatchYou, theme::kBlue, kDigitColor) | FIELD(duel, player)) |
+  return ui::Column(
+             ui::Make<DuelLine>(LineView, "Other", Str::StopWatchRival, theme::kRed, kWhite) | FIELD(duel, rival),
+             ui::Make<DuelLine>(LineView, "My", Str::StopWatchYou, theme::kBlue, kDigitColor) | FIELD(duel, player)) |
          ui::Gap(24) | ui::With(theme::Starburst("VS", theme::kGold, 150) | ui::Pin(ui::kLeft, 0, 0) | ui::Rotate(10));
 }
 

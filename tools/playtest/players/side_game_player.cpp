@@ -56,7 +56,7 @@ void MoveIn(Stage& stage, PopupBoxLuloShopHat& hats, bool right) {
 
 void MoveIn(Stage& stage, PopupBoxLuloShopDynamite& dynamite, bool right) {
   const Fuse& fuse = *dynamite.fuse;
-  PressWhen(stage, "OnClickStop", [&] { return !right || fuse.left <= (fuse.targetFrom + fuse.targetTo) / 2; });
+  PressWhen(stage, "OnClickStop", [&] { return !right || fuse.left <= fuse.target; });
 }
 
 void MoveIn(Stage& stage, PopupBoxLuloShopCarrotRocket& rocket, bool right) {

@@ -20,6 +20,7 @@ class PopupBoxFOResetQuestTime : public Popup<PopupBoxFOResetQuestTimeParam> {
  public:
   void Start() override;
   void FixedUpdate() override;
+  void Close() override;
   void OnClickUseItem();
   void OnClickBuyItem();
   void OnClickAds();
@@ -127,12 +128,17 @@ void PopupBoxFOResetQuestTime::OnClickAds() {
 void PopupBoxFOResetQuestTime::ShowEffect() {
   fxUseTime->Show();
   AudioManager::Instance().OnSFXGetSound(EItemClass::TimeResetItem);
-  // Announced at once, so that closing the popup during the effect loses nothing.
+}
+
+void PopupBoxFOResetQuestTime::Close() {
+  if (IsShortening()) OnAnimEndEffect();
+}
+
+void PopupBoxFOResetQuestTime::OnAnimEndEffect() {
+  fxUseTime->Hide();
   FOManager& service = FOManager::Instance();
   (GetWait().IsVisit() ? service.OnLuloShopReflash : service.OnFORepeatQuestReflash).Fire();
 }
-
-void PopupBoxFOResetQuestTime::OnAnimEndEffect() { fxUseTime->Hide(); }
 
 void RegisterWaitPopup() {
   RegisterPopup<PopupBoxFOResetQuestTime>(PopupBoxType::PopupBoxFOResetQuestTime, WaitView, [] {
