@@ -1,23 +1,12 @@
 #include "foundation/json_manager.h"
 
 #include "engine/content/content.h"
+#include "foundation/string_row.h"
 #include "foundation/tables/table_list.h"
-#include "foundation/user_manager.h"
 #include "platform/log.h"
 #include "platform/record/record_json.h"
 
 namespace zorvane {
-namespace {
-
-std::string WithLineBreaks(std::string text) {
-  constexpr std::string_view kMark = "\\n";
-  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at)) {
-    text.replace(at, kMark.size(), "\n");
-  }
-  return text;
-}
-
-}  // namespace
 
 bool JsonManager::LoadJson() {
   jsonObjs.clear();
@@ -64,17 +53,7 @@ void JsonManager::StringReflash() {
 std::string JsonManager::GetString(int id) const {
   const auto found = strings.find(id);
   if (found == strings.end()) return kStringError;
-  switch (UserManager::Instance().eLanguage()) {
-    case ELanguage::KR:
-      return WithLineBreaks(found->second->KR);
-    case ELanguage::ZH_Hant:
-      return WithLineBreaks(found->second->ZH_Hant);
-    case ELanguage::EN:
-    case ELanguage::None:
-      return WithLineBreaks(found->second->EN);
-    default:
-      return kStringError;
-  }
+  return LocalTextOf(*found->second).value_or(kStringError);
 }
 
 std::string Localize(StringId id) { return JsonManager::Instance().GetString(id.value); }

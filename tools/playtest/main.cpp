@@ -1,4 +1,5 @@
 // Plays the real game without a window, from a script or from standard input. See docs/playtest.md.
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -15,9 +16,17 @@ constexpr const char* kUsage =
 constexpr std::string_view kOptionsLine = "# options:";
 constexpr std::string_view kInclude = "include ";
 
-DateTime ParseUtc(std::string text) {
-  std::replace(text.begin(), text.end(), 'T', ' ');
-  std::erase(text, 'Z');
+volatile std::sig_atomic_t isToldToEnd = 0;
+
+// The signal also breaks off a wait for input, so the game can make its orderly exit.
+void EndOnSignal() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) { isToldToEnd = 1; };
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+DateTime ParseUtc(const std::string& text) {
   const auto time = DateTime::Parse(text);
   if (!time) throw std::runtime_error("not a time: " + text);
   return *time;
@@ -28,7 +37,9 @@ std::string ReadOptions(const std::vector<std::string>& words, const std::string
   std::string script;
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
-    const auto value = [&] { return ++i < words.size() ? words[i] : throw std::runtime_error(word + " needs a value"); };
+    const auto value = [&] {
+      return ++i < words.size() ? words[i] : throw std::runtime_error(word + " needs a value");
+    };
     if (word == "--data") {
       options.device.dataFolder = value();
     } else if (word == "--utc") {
@@ -82,10 +93,13 @@ bool IsCommand(const std::string& line) {
   return first != line.npos && line[first] != '#';
 }
 
-void Answer(bool ok, Json detail) { std::cout << Json::Object({{"ok", ok}, {ok ? "value" : "error", detail}}).Dump() << std::endl; }
+void Answer(bool ok, Json detail) {
+  std::cout << Json::Object({{"ok", ok}, {ok ? "value" : "error", detail}}).Dump() << std::endl;
+}
 
 void FailOnLoggedErrors(Stage& stage) {
-  if (const auto errors = stage.TakeUnexpectedErrors(); !errors.empty()) throw std::runtime_error("the game logged: " + errors[0]);
+  if (const auto errors = stage.TakeUnexpectedErrors(); !errors.empty())
+    throw std::runtime_error("the game logged: " + errors[0]);
 }
 
 // Leaves `place` at the line that failed.
@@ -111,7 +125,7 @@ int PlayScript(Stage& stage, const std::string& path) {
     stage.Quit();
     FailOnLoggedErrors(stage);
     return 0;
-  } catch (const std::runtime_error& failure) {
+  } catch (const std::exception& failure) {
     Answer(false, failure.what());
     std::cerr << place << "\n  " << failure.what() << "\n";
     for (const std::string& error : stage.TakeUnexpectedErrors()) std::cerr << "  the game logged: " << error << "\n";
@@ -126,11 +140,12 @@ int PlayScript(Stage& stage, const std::string& path) {
 }
 
 int PlayInput(Stage& stage) {
-  for (std::string line; stage.IsRunning() && std::getline(std::cin, line);) {
+  EndOnSignal();
+  for (std::string line; stage.IsRunning() && !isToldToEnd && std::getline(std::cin, line);) {
     if (!IsCommand(line)) continue;
     try {
       Answer(true, RunCommand(stage, line));
-    } catch (const std::runtime_error& failure) {
+    } catch (const std::exception& failure) {
       Answer(false, failure.what());
     }
   }
@@ -157,7 +172,7 @@ int Run(const std::vector<std::string>& words) {
 int main(int argc, char** argv) {
   try {
     return zorvane::playtest::Run({argv + 1, argv + argc});
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << "\n";
     return 2;
   }

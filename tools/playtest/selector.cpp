@@ -1,5 +1,6 @@
 #include "playtest/selector.h"
 
+#include <cxxabi.h>
 #include <charconv>
 #include <typeindex>
 #include <unordered_map>
@@ -11,6 +12,8 @@
 #include "engine/draw/text_layout.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
+#include "foundation/list_extras.h"
+#include "platform/class_name.h"
 
 namespace zorvane::playtest {
 namespace {
@@ -39,11 +42,23 @@ Step TakeStep(std::string_view& selector) {
   return step;
 }
 
-const std::string& ClassOf(const Component& component) {
-  static std::unordered_map<const std::type_info*, std::string> names;
-  std::string& name = names[&typeid(component)];
-  if (name.empty()) name = component.ClassName();
-  return name;
+void AddClassNames(const std::type_info& type, std::vector<std::string>& names) {
+  if (type == typeid(Component)) return;
+  AddUnique(names, ClassNameOf(type));
+  if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type)) {
+    AddClassNames(*single->__base_type, names);
+  } else if (const auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+    const abi::__base_class_type_info* bases = several->__base_info;
+    for (unsigned i = 0; i < several->__base_count; ++i) AddClassNames(*bases[i].__base_type, names);
+  }
+}
+
+// The component's own class, then those that it derives from.
+const std::vector<std::string>& ClassesOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, std::vector<std::string>> known;
+  std::vector<std::string>& names = known[&typeid(component)];
+  if (names.empty()) AddClassNames(typeid(component), names);
+  return names;
 }
 
 bool Matches(const Node& node, std::string_view name) {
@@ -53,7 +68,7 @@ bool Matches(const Node& node, std::string_view name) {
   }
   if (node.HasName(name)) return true;
   for (const auto& component : node.Components()) {
-    if (ClassOf(*component) == name) return true;
+    if (Contains(ClassesOf(*component), name)) return true;
   }
   return false;
 }
@@ -68,7 +83,9 @@ void ForEachActive(Node& node, Visit& visit) {
 
 Json Describe(const Node& node) {
   Json classes = Json::Array();
-  for (const auto& component : node.Components()) classes.Push(ClassOf(*component));
+  for (const auto& component : node.Components()) {
+    for (const std::string& name : ClassesOf(*component)) classes.Push(name);
+  }
   const Button* button = node.Get<Button>();
   const Text* text = node.Get<Text>();
   const Rect rect = ScreenRectOf(node);
@@ -77,7 +94,8 @@ Json Describe(const Node& node) {
                        {"classes", classes},
                        {"action", button ? button->actionName : ""},
                        {"text", text ? StripTags(text->GetText()) : ""},
-                       {"rect", Json::Array({std::lround(topLeft.x), std::lround(topLeft.y), std::lround(rect.Width()), std::lround(rect.Height())})},
+                       {"rect", Json::Array({std::lround(topLeft.x), std::lround(topLeft.y), std::lround(rect.Width()),
+                                             std::lround(rect.Height())})},
                        {"clipped", text && text->IsClipped()}});
 }
 
@@ -92,7 +110,8 @@ std::vector<Node*> FindNodes(std::string_view selector) {
       if (Matches(node, step.name) && seen.insert(&node).second) matches.push_back(&node);
     };
     for (Node* scope : std::exchange(matches, {})) ForEachActive(*scope, collect);
-    if (step.pick > 0) matches = step.pick <= matches.size() ? std::vector{matches[step.pick - 1]} : std::vector<Node*>{};
+    if (step.pick > 0)
+      matches = step.pick <= matches.size() ? std::vector{matches[step.pick - 1]} : std::vector<Node*>{};
   } while (!selector.empty());
   return matches;
 }

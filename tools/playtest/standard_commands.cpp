@@ -1,15 +1,20 @@
 // The commands that every script may use; docs/playtest.md describes them.
 #include "engine/audio/audio_system.h"
 #include "engine/core/input.h"
+#include "foundation/localize.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/scenes.h"
+#include "foundation/tables/common_tables.h"
 #include "platform/services/online_services.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/selector.h"
+#include "strings/common.h"
 
 namespace zorvane::playtest {
 namespace {
+
+constexpr double kLongestWipeSeconds = 2;
 
 // Makes a command of something that has no answer.
 Command::Run Step(std::function<void(Stage&, const Arguments&)> step) {
@@ -78,8 +83,15 @@ void Type(Stage& stage, const Arguments& arguments) {
   stage.Frame();
 }
 
+// The later scenes and the popups count on the tables, the saves and the texts.
+void AwaitBoot(Stage& stage) {
+  stage.Until([] { return Localize(Str::Ok) != kStringError; }, "the boot");
+}
+
 void Scene(Stage& stage, const Arguments& arguments) {
-  if (!World::Current().HasScene(SceneKey(arguments.Word(0)))) throw std::runtime_error("no scene " + arguments.Word(0));
+  if (!World::Current().HasScene(SceneKey(arguments.Word(0))))
+    throw std::runtime_error("no scene " + arguments.Word(0));
+  if (arguments.Word(0) != NameOf(ESceneType::Logo) && arguments.Word(0) != NameOf(ESceneType::Login)) AwaitBoot(stage);
   World::Current().LoadScene(SceneKey(arguments.Word(0)));
   stage.Frame();
 }
@@ -88,6 +100,9 @@ void Open(Stage& stage, const Arguments& arguments) {
   const auto& samples = PopupBox::Instance().Samples();
   const auto type = PopupBoxTypeNamed(arguments.Word(0));
   if (!type || !samples.contains(*type)) throw std::runtime_error("no popup " + arguments.Word(0));
+  AwaitBoot(stage);
+  // What a scene shows by itself as it begins, such as a guide, must not come down on top of the popup asked for.
+  stage.TryUntil([] { return !FindNode("SceneWipe"); }, kLongestWipeSeconds);
   ShowPopup(*type, samples.at(*type)());
   stage.Frame();
 }
@@ -128,7 +143,8 @@ Json Logged(Stage& stage, const Arguments& arguments) {
   const Json log = Log(stage, arguments);
   const std::string all = log.Dump();
   for (std::size_t i = 0; i < arguments.Count(); ++i) {
-    if (all.find(arguments.Word(i) + '"') == all.npos) throw std::runtime_error(arguments.Word(i) + " is not in " + all);
+    if (all.find(arguments.Word(i) + '"') == all.npos)
+      throw std::runtime_error(arguments.Word(i) + " is not in " + all);
   }
   return {};
 }
@@ -147,7 +163,8 @@ const Command kCommands[] = {
     {"type", Step(Type)},
     {"get", [](Stage&, auto& arguments) { return GetRecord(arguments.Word(0)); }},
     {"set", Step([](Stage&, auto& arguments) { SetRecord(arguments.Word(0), arguments.Rest(1)); })},
-    {"expect", [](Stage&, auto& arguments) { return ExpectRecord(arguments.Word(0), arguments.Word(1), arguments.Rest(2)); }},
+    {"expect",
+     [](Stage&, auto& arguments) { return ExpectRecord(arguments.Word(0), arguments.Word(1), arguments.Rest(2)); }},
     {"clock", Step([](Stage&, auto& arguments) { Device::Current().AdvanceClock(arguments.Number(0)); })},
     {"scene", Step(Scene)},
     {"open", Step(Open)},

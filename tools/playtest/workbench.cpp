@@ -40,6 +40,7 @@ class Workbench : public Component {
   Ref<ParticleEmitter> fxCoins;
   Ref<TextInput> input;
   Ref<Node> ball;
+  Ref<Node> objSwitchOn;
 
  private:
   Routine Countdown();
@@ -104,7 +105,7 @@ ui::View WorkbenchView(Workbench& bench, Node& ball) {
           theme::Tabs({{"One"}, {"Two"}, {"Three"}}),
           ui::Row(star, ui::Icon("Item/Clock", 130) | FIELD(bench, imgClock), ui::Icon("Item/Coin", 130) | ui::Grey,
                   ui::Icon("Item/Chest", 130) | ui::Tint(theme::kBlue), sliced, theme::CheckMark(),
-                  theme::Starburst("-60%"), theme::Switch({})) |
+                  theme::Starburst("-60%"), theme::Switch({}, FIELD(bench, objSwitchOn))) |
               ui::Gap(20),
           theme::Bar(theme::kGreen, 70, "7 / 10") | ui::FillX | FIELD(bench, gauge),
           ui::Row(button(ACTION(bench, OnClickRoutine)), button(ACTION(bench, OnClickWorker)),

@@ -1,6 +1,6 @@
 #include "arcade/frame/arcade_column.h"
-#include "arcade/frame/result_popup.h"
 #include "arcade/frame/counter_shelf.h"
+#include "arcade/frame/result_popup.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/reward_widgets.h"
 #include "strings/arcade.h"
@@ -76,9 +76,9 @@ ui::View ResultView(ArcadeResultPopup& popup, const ArcadeColumn& column) {
   const auto line = [&](int i) { return ui::Make<WRRecordLine>(RecordLineView) | ITEM(popup, wrRecordLines, i); };
   ui::View purse = ui::Row(theme::Pill("Item/Coin") | FIELD(popup, txGameCoin),
                            theme::Pill("Item/Coupon") | FIELD(popup, txCouponCount));
-  return theme::Sheet({.ribbon = column.color, .titleField = &popup.txTitle}, ScoreStage(popup), ScoreLines(popup),
-                      ui::Column(ui::Repeat(kRecordLines, line)) | ui::Gap(14) | ui::FillX, NextTrophy(popup),
-                      Earnings(popup), Buttons(popup)) |
+  return theme::Sheet({.ribbon = column.color, .titleField = FIELD(popup, txTitle)}, ScoreStage(popup),
+                      ScoreLines(popup), ui::Column(ui::Repeat(kRecordLines, line)) | ui::Gap(14) | ui::FillX,
+                      NextTrophy(popup), Earnings(popup), Buttons(popup)) |
          ui::With(CounterShelfView(std::move(purse)));
 }
 

@@ -32,13 +32,13 @@ ui::View TrophyView(PopupBoxTrophy& popup) {
       ui::Stack(theme::Glow(760, theme::kGold.WithAlpha(0.6f)), success,
                 ui::Icon({}, 600) | FIELD(popup, imgTrophy) | ui::At(0, 30) | ui::Plays(theme::PopIn().Delayed(0.1f))) |
       ui::Height(580);
-  return theme::Sheet({.close = ACTION(popup, OnClickClose), .ribbon = theme::kPurple, .titleField = &popup.txTitle},
-                      stage, ui::Label("", theme::kBigNumber.Sized(130)) | FIELD(popup, txTrophy),
-                      theme::Heading("") | FIELD(popup, txWinCondition), Shelf(popup),
-                      ui::Row() | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
-                      theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(CounterShelfView(ui::Row()) |
-                  FIELD(popup, transTopGroup));
+  return theme::Sheet(
+             {.close = ACTION(popup, OnClickClose), .ribbon = theme::kPurple, .titleField = FIELD(popup, txTitle)},
+             stage, ui::Label("", theme::kBigNumber.Sized(130)) | FIELD(popup, txTrophy),
+             theme::Heading("") | FIELD(popup, txWinCondition), Shelf(popup),
+             ui::Row() | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
+             theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
+         ui::With(CounterShelfView(ui::Row()) | FIELD(popup, transTopGroup));
 }
 
 }  // namespace

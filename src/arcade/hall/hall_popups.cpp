@@ -17,10 +17,14 @@ constexpr Color kGuideGround = Rgb(0x8F6FE0);
 
 ui::View GamePackOpenView(PopupBoxGamePackOpen& popup) {
   ui::View picture = ui::Stack(ui::Picture({}, 1230, 820) | FIELD(popup, imgMap), theme::Sparkles({1150, 720}),
-                               theme::Starburst(Str::New, theme::kRed, 260) | ui::Pin(ui::kTopLeft, 70, -70) | ui::Rotate(12) |
-                                   ui::Plays(theme::Pulse()));
-  ui::View news = ui::Row(ui::Icon("Item/Volt", 130), ui::Label("", theme::kLabel.Sized(84)) | FIELD(popup, txGameName));
-  return theme::Sheet({.ribbon = theme::kPurple, .mascot = "Mascot/Tazzel_Happy", .confetti = true, .titleField = &popup.txGameNameTop},
+                               theme::Starburst(Str::New, theme::kRed, 260) | ui::Pin(ui::kTopLeft, 70, -70) |
+                                   ui::Rotate(12) | ui::Plays(theme::Pulse()));
+  ui::View news =
+      ui::Row(ui::Icon("Item/Volt", 130), ui::Label("", theme::kLabel.Sized(84)) | FIELD(popup, txGameName));
+  return theme::Sheet({.ribbon = theme::kPurple,
+                       .mascot = "Mascot/Tazzel_Happy",
+                       .confetti = true,
+                       .titleField = FIELD(popup, txGameNameTop)},
                       picture, std::move(news) | ui::Gap(16), theme::Note(Str::HallReadyToPlay, theme::kBody.Sized(60)),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
 }
@@ -34,22 +38,27 @@ ui::View ChargePicture() {
 }
 
 ui::View PlayPicture() {
-  const auto prize = [](ui::View picture, float phase) { return std::move(picture) | ui::Plays(theme::Bob(12, 1.6f, phase)); };
-  return ui::Stack(ui::Row(ui::Icon("Item/Coin", 220), theme::Symbol(theme::Sign::Right, 110, theme::kGreen),
-                           ui::Picture(GamePackPicture(EGamePackType::TreeFrogRSP), 660, 440)) |
-                       ui::Gap(30) | ui::At(0, 200),
-                   theme::Rays(800, kWhite.WithAlpha(0.7f)) | ui::At(0, -240),
-                   ui::Row(prize(ui::Icon("Item/Coupon", 250), 0), prize(ui::Icon(TrophyPicture(ETrophyType::Gold), 380), 0.3f),
-                           prize(theme::Starburst("XP", theme::kPurple, 230), 0.6f)) |
-                       ui::Gap(60) | ui::At(0, -220));
+  const auto prize = [](ui::View picture, float phase) {
+    return std::move(picture) | ui::Plays(theme::Bob(12, 1.6f, phase));
+  };
+  return ui::Stack(
+      ui::Row(ui::Icon("Item/Coin", 220), theme::Symbol(theme::Sign::Right, 110, theme::kGreen),
+              ui::Picture(GamePackPicture(EGamePackType::TreeFrogRSP), 660, 440)) |
+          ui::Gap(30) | ui::At(0, 200),
+      theme::Rays(800, kWhite.WithAlpha(0.7f)) | ui::At(0, -240),
+      ui::Row(prize(ui::Icon("Item/Coupon", 250), 0), prize(ui::Icon(TrophyPicture(ETrophyType::Gold), 380), 0.3f),
+              prize(theme::Starburst("XP", theme::kPurple, 230), 0.6f)) |
+          ui::Gap(60) | ui::At(0, -220));
 }
 
 ui::View GuideGamePackView(PopupBoxGuideGamePack& guide) {
   const ui::Command close = ACTION(guide, OnClickClose);
   return theme::Sheet(
       {.title = Str::ArcadeHall, .close = close, .ribbon = theme::kPurple, .mascot = "Mascot/Tazzel"},
-      GuideView(close, GuidePage(ChargePicture(), Str::HallHoldToCharge, Str::HallGuideCharge, kGuideGround) | ui::Name("objGuide1"),
-                GuidePage(PlayPicture(), Str::HallPlayForPrizes, Str::HallGuidePlay, kGuideGround) | ui::Name("objGuide2")));
+      GuideView(
+          close,
+          GuidePage(ChargePicture(), Str::HallHoldToCharge, Str::HallGuideCharge, kGuideGround) | ui::Name("objGuide1"),
+          GuidePage(PlayPicture(), Str::HallPlayForPrizes, Str::HallGuidePlay, kGuideGround) | ui::Name("objGuide2")));
 }
 
 }  // namespace
@@ -73,7 +82,8 @@ void PopupBoxGuideGamePack::Close() {
 
 void RegisterHallPopups() {
   RegisterPopup<PopupBoxGamePackOpen>(PopupBoxType::PopupBoxGamePackOpen, GamePackOpenView, [] {
-    return PopupBoxGamePackOpenParam{.sptGamePack = GamePackPicture(EGamePackType::WembelRun), .strGameName = Localize(Str::GameWembelRun)};
+    return PopupBoxGamePackOpenParam{.sptGamePack = GamePackPicture(EGamePackType::WembelRun),
+                                     .strGameName = Localize(Str::GameWembelRun)};
   });
   RegisterPopup<PopupBoxGuideGamePack>(PopupBoxType::PopupBoxGuideGamePack, GuideGamePackView);
 }

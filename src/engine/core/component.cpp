@@ -1,24 +1,16 @@
 #include "engine/core/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <typeinfo>
 
 #include "engine/core/node.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/workers.h"
 #include "engine/core/world.h"
+#include "platform/class_name.h"
 
 namespace zorvane {
 
-std::string Component::ClassName() const {
-  char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, nullptr);
-  std::string name = demangled ? demangled : "";
-  std::free(demangled);
-  name = name.substr(0, name.find('<'));
-  return name.substr(name.rfind(':') + 1);
-}
+std::string Component::ClassName() const { return ClassNameOf(typeid(*this)); }
 
 void Component::SetActive(bool active) { ownerNode->SetActive(active); }
 

@@ -29,7 +29,7 @@ ui::View HiderCard(const FO_QuestObject& hider, int place) {
 void PopupBoxEventFindWembelOpen::Start() { txEpisode->SetText(Localize(Str::EpisodeNumber, CurrentEpisode())); }
 
 ui::View FindEventBannerView(PopupBoxEventFindWembelOpen& popup) {
-  return theme::Sheet({.ribbon = theme::kPurple, .titleField = &popup.txEpisode},
+  return theme::Sheet({.ribbon = theme::kPurple, .titleField = FIELD(popup, txEpisode)},
                       EventBanner("Events/Hideout", 620, Actor("Mascot/Grumbo_Happy", 400, -300),
                                   Speech(Str::FindEventReady, 600) | ui::At(240, 150)),
                       theme::Button(Str::Next, ACTION(popup, OnClickClose)));

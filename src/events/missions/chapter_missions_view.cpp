@@ -32,9 +32,8 @@ ui::View ChapterMissionsView(PopupBoxEventTazzelMission& popup) {
       ui::Row(ui::Icon({}, 120) | FIELD(popup, imgFO),
               theme::Bar(theme::kGreen, 86, "") | ui::Grow | FIELD(popup, imgGauge) | FIELD(popup, txFOCount));
   return theme::Sheet(
-      {.close = ACTION(popup, OnClickClose), .ribbon = theme::kBlue, .titleField = &popup.txCategory},
-      EventBanner("Events/Trail", 440, Actor("Mascot/Tazzel", 340, -400),
-                  std::move(wish) | ui::At(130, 60)),
+      {.close = ACTION(popup, OnClickClose), .ribbon = theme::kBlue, .titleField = FIELD(popup, txCategory)},
+      EventBanner("Events/Trail", 440, Actor("Mascot/Tazzel", 340, -400), std::move(wish) | ui::At(130, 60)),
       std::move(progress) | ui::Gap(16) | ui::FillX,
       ui::Column() | ui::Gap(16) | FIELD(popup, uIEventTazzelMissionContents),
       theme::Button(Str::MissionGo, ACTION(popup, OnClickGotoFOScene), {.width = 680}) | FIELD(popup, objGoMission));

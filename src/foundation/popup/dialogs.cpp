@@ -3,6 +3,7 @@
 #include "foundation/sprite_manager.h"
 #include "foundation/theme/theme.h"
 #include "foundation/user_manager.h"
+#include "foundation/widgets/waiting_dots.h"
 #include "strings/common.h"
 
 namespace zorvane {
@@ -15,9 +16,10 @@ constexpr float kDialogWidth = 1300;
 ui::View Message() { return theme::Note("", theme::kBody.Sized(66)) | ui::MinSize(0, 260); }
 
 ui::View YesView(PopupBoxYes& dialog) {
-  return theme::Sheet({.title = Str::Notice, .ribbon = theme::kBlue, .mascot = "Mascot/Grumbo", .width = kDialogWidth},
-                      Message() | FIELD(dialog, desc),
-                      theme::Button("", ACTION(dialog, OnClickClose)) | FIELD(dialog, btYes) | FIELD(dialog, btYesName));
+  return theme::Sheet(
+      {.title = Str::Notice, .ribbon = theme::kBlue, .mascot = "Mascot/Grumbo", .width = kDialogWidth},
+      Message() | FIELD(dialog, desc),
+      theme::Button("", ACTION(dialog, OnClickClose)) | FIELD(dialog, btYes) | FIELD(dialog, btYesName));
 }
 
 ui::View YesNoView(PopupBoxYesNo& dialog) {
@@ -36,28 +38,24 @@ ui::View YesNoAdsView(PopupBoxYesNoADS& dialog) {
   return theme::Sheet(
       {.title = Str::Continue, .ribbon = theme::kPurple, .mascot = "Mascot/Nubb", .width = kDialogWidth},
       Message() | FIELD(dialog, txTitle),
-      theme::ButtonRow(
-          theme::Button(Str::No, ACTION(dialog, OnClickNo), {theme::kBlue}) | FIELD(dialog, btNo),
-          choice(theme::kAdIcon, Str::WatchAd) | FIELD(dialog, btADS) | FIELD(dialog, btADSYes),
-          choice(ItemSprite(EItemClass::GameCash), Str::Yes) | FIELD(dialog, btCash) | FIELD(dialog, btNubbYes) | FIELD(dialog, txPrice)));
+      theme::ButtonRow(theme::Button(Str::No, ACTION(dialog, OnClickNo), {theme::kBlue}) | FIELD(dialog, btNo),
+                       choice(theme::kAdIcon, Str::WatchAd) | FIELD(dialog, btADS) | FIELD(dialog, btADSYes),
+                       choice(ItemSprite(EItemClass::GameCash), Str::Yes) | FIELD(dialog, btCash) |
+                           FIELD(dialog, btNubbYes) | FIELD(dialog, txPrice)));
 }
 
 ui::View NoticeView(PopupBoxNotifiObjects& notice) {
   const Clip showAndFade = theme::PopIn().Alpha({{0, 0}, {0.1, 1}, {kNoticeSeconds - 0.25, 1}, {kNoticeSeconds, 0}});
   return ui::Stack(
-      ui::Stack(ui::Label("", theme::kBody.Sized(60).Colored(kWhite)) | FIELD(notice, txMessage)) | ui::Padding(80, 44) |
-      ui::MinSize(700, 0) | ui::Margin(90, 0) | ui::At(0, 560) | ui::Plays(showAndFade) |
-      ui::Background({.color = theme::kInk.WithAlpha(0.94f), .radius = 80, .outline = 6, .outlineColor = theme::kCream}));
+      ui::Stack(ui::Label("", theme::kBody.Sized(60).Colored(kWhite)) | FIELD(notice, txMessage)) |
+      ui::Padding(80, 44) | ui::MinSize(700, 0) | ui::Margin(90, 0) | ui::At(0, 560) | ui::Plays(showAndFade) |
+      ui::Background(
+          {.color = theme::kInk.WithAlpha(0.94f), .radius = 80, .outline = 6, .outlineColor = theme::kCream}));
 }
 
 ui::View LoadingView(PopupBoxLoading&) {
-  constexpr int kDots = 3;
-  const auto dot = [](int i) {
-    return ui::Plate({theme::kGold, kRound}) | ui::Size(48) | ui::Plays(theme::Bob(18, 0.8f, -0.15f * i));
-  };
   return theme::Overlay(ui::Column(ui::Icon("Mascot/Wembel", 380) | ui::Plays(theme::Bob(16, 0.8f)),
-                                   ui::Label(Localize(Str::Loading), theme::kOutlined),
-                                   ui::Row(ui::Repeat(kDots, dot)) | ui::Gap(36)) |
+                                   ui::Label(Localize(Str::Loading), theme::kOutlined), WaitingDots()) |
                         ui::Gap(48));
 }
 
@@ -103,7 +101,7 @@ void UserManager::OnLoading(bool show) {
     isLoadingOpening = false;
     popupBoxLoading = popup;
     if (!isLoadingWanted) OnLoading(false);
-    if (popup) popup->Get<PopupBoxBase>()->After(kLongestLoading, [this] { OnLoading(false); });
+    if (popup) popup->Get<PopupBoxBase>()->AfterReal(kLongestLoading, [this] { OnLoading(false); });
   });
 }
 
@@ -113,7 +111,8 @@ void RegisterDialogs() {
     return PopupBoxYesParam{.Desc = Localize(Str::AbilityComingSoon), .btYesName = Localize(Str::Ok)};
   });
   RegisterPopup<PopupBoxYesNo>(Type::PopupBoxYesNo, YesNoView, [] {
-    return PopupBoxYesNoParam{.Desc = Localize(Str::ContinueForCash), .btYesName = Localize(Str::Yes), .btNoName = Localize(Str::No)};
+    return PopupBoxYesNoParam{
+        .Desc = Localize(Str::ContinueForCash), .btYesName = Localize(Str::Yes), .btNoName = Localize(Str::No)};
   });
   RegisterPopup<PopupBoxYesNoADS>(Type::PopupBoxYesNoADS, YesNoAdsView);
   RegisterPopup<PopupBoxNotifiObjects>(Type::PopupBoxNotifiObjects, NoticeView, [] {

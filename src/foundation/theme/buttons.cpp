@@ -10,7 +10,6 @@ constexpr float kLipShare = 0.12f;
 constexpr float kShadowDrop = 15;
 constexpr float kLargestRadius = 60;
 constexpr float kTabHeight = 140;
-constexpr float kKnobTravel = 50;
 
 float RadiusOf(float height, bool round) { return round ? kRound : std::min(height / 3, kLargestRadius); }
 
@@ -32,9 +31,10 @@ ui::View Slab(ui::View content, Color color, Vec2 size, bool round) {
       painter.FillRect({rect.At({0, 0.54}) + Vec2{14, 0}, rect.max - Vec2{14, 10}}, kGloss, radius * 0.7f);
     }
   };
-  return ui::Stack(ui::Stack(content) | ui::Fill | ui::Padding(round ? 0 : size.y / 5, 0) | ui::Background(face, color) |
-                   ui::Name(zorvane::Button::kFaceName)) |
-         ui::Size(size.x, size.y) | ui::Padding(kOutline, kOutline, kOutline, kOutline + lip) | ui::Background(base, color);
+  return ui::Stack(ui::Stack(content) | ui::Fill | ui::Padding(round ? 0 : size.y / 5, 0) |
+                   ui::Background(face, color) | ui::Name(zorvane::Button::kFaceName)) |
+         ui::Size(size.x, size.y) | ui::Padding(kOutline, kOutline, kOutline, kOutline + lip) |
+         ui::Background(base, color);
 }
 
 ui::View Pressable(ui::View slab, const ui::Command& command) {
@@ -48,8 +48,10 @@ ui::View TabView(TabBar& bar, int index, const TabBar::Tab& tab, Color color) {
     bar.Select(index);
     if (run) run();
   };
-  return ui::Stack(ui::Label(tab.caption.text, kLabel.Sized(58).Colored(kFaintInk)) | ui::Margin(16, 0) | ITEM(bar, flat, index),
-                   Slab(ui::Label(tab.caption.text, kOutlined.Sized(58)), color, {Box::kAuto, kTabHeight}, false) | ui::FillX | ITEM(bar, raised, index)) |
+  return ui::Stack(ui::Label(tab.caption.text, kLabel.Sized(58).Colored(kFaintInk)) | ui::Margin(16, 0) |
+                       ITEM(bar, flat, index),
+                   Slab(ui::Label(tab.caption.text, kOutlined.Sized(58)), color, {Box::kAuto, kTabHeight}, false) |
+                       ui::FillX | ITEM(bar, raised, index)) |
          ui::Grow | ui::FillY | Clickable({tab.command.name, &bar, select}) | ITEM(bar, tabs, index);
 }
 
@@ -57,7 +59,8 @@ ui::View TabView(TabBar& bar, int index, const TabBar::Tab& tab, Color color) {
 
 ui::View Button(Caption caption, const ui::Command& command, const ButtonStyle& style) {
   ui::View icon = style.icon ? ui::Icon(style.icon, style.height * 0.56f) : ui::View();
-  return ButtonWith(ui::Row(icon, ui::Label(caption.text, kOutlined.Sized(style.height * 0.41f))) | ui::Gap(16), command, style);
+  return ButtonWith(ui::Row(icon, ui::Label(caption.text, kOutlined.Sized(style.height * 0.41f))) | ui::Gap(16),
+                    command, style);
 }
 
 ui::View ButtonWith(ui::View content, const ui::Command& command, const ButtonStyle& style) {
@@ -75,10 +78,12 @@ ui::View RoundButton(Sign sign, const ui::Command& command, Color color, float s
 ui::View CloseButton(const ui::Command& command) { return RoundButton(Sign::Cross, command, kRed, 150); }
 
 ui::View MenuButton(Sprite icon, Caption caption, const ui::Command& command, Color color, float size) {
-  ui::View picture = ui::Stack(ui::Icon(icon, size * 0.56f)) | ui::Size(size * 0.72f) | ui::Background({kCream, kRound});
+  ui::View picture =
+      ui::Stack(ui::Icon(icon, size * 0.56f)) | ui::Size(size * 0.72f) | ui::Background({kCream, kRound});
   ui::View button = Pressable(Slab(std::move(picture), color, {size, size}, true), command);
   if (!caption.given) return button;
-  return std::move(button) | ui::With(Tag(caption) | ui::Size(size * 1.2f, 60) | ui::Padding(14, 0) | ui::Pin(ui::kBottom, 0, -6));
+  return std::move(button) |
+         ui::With(Tag(caption) | ui::Size(size * 1.2f, 60) | ui::Padding(14, 0) | ui::Pin(ui::kBottom, 0, -6));
 }
 
 ui::Modifier Clickable(const ui::Command& command) {
@@ -111,18 +116,15 @@ ui::View Tabs(const std::vector<TabBar::Tab>& tabs, Color color) {
   });
 }
 
-void Toggle::SetOn(bool on) {
-  track->color = on ? kGreen : kWell;
-  knob->position.x = on ? kKnobTravel : -kKnobTravel;
-}
-
-ui::View Switch(const ui::Command& command) {
-  return ui::Make<Toggle>([&](Toggle& toggle) {
-    ui::View knob = ui::Plate({.color = kWhite, .radius = kRound, .outline = kOutline, .outlineColor = kInk}) | ui::Size(120) |
-                    ui::At(-kKnobTravel, 0) | FIELD(toggle, knob);
-    return ui::Plate({.color = kWell, .radius = kRound, .outline = kOutline, .outlineColor = kInk}) | ui::Size(210, 96) |
-           FIELD(toggle, track) | ui::With(std::move(knob)) | Clickable(command);
-  });
+ui::View Switch(const ui::Command& command, const ui::FieldBinder& onFace) {
+  constexpr float kKnobTravel = 55;
+  const auto face = [](Color color, float knobX) {
+    ui::View knob =
+        ui::Plate({.color = kWhite, .radius = kRound, .outline = kOutline, .outlineColor = kInk}) | ui::Size(96);
+    return ui::Plate({.color = color, .radius = kRound, .outline = kOutline, .outlineColor = kInk}) |
+           ui::Size(230, 120) | ui::With(std::move(knob) | ui::At(knobX, 0));
+  };
+  return ui::Stack(face(kWell, -kKnobTravel), face(kGreen, kKnobTravel) | onFace) | Clickable(command);
 }
 
 }  // namespace zorvane::theme

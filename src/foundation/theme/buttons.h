@@ -53,15 +53,7 @@ class TabBar : public Component {
 
 ui::View Tabs(const std::vector<TabBar::Tab>& tabs, Color color = kOrange);
 
-// An on and off switch. A tap only runs its command, which sets the state.
-class Toggle : public Component {
- public:
-  void SetOn(bool on);
-
-  Ref<Shape> track;
-  Ref<Node> knob;
-};
-
-ui::View Switch(const ui::Command& command);
+// An on and off switch. A tap only runs its command: show the node bound to `onFace` for on, and hide it for off.
+ui::View Switch(const ui::Command& command, const ui::FieldBinder& onFace);
 
 }  // namespace zorvane::theme

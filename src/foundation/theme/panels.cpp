@@ -102,7 +102,7 @@ ui::View SheetOf(const SheetOptions& options, ui::Views children) {
       Panel(children) | ui::Size(options.width, options.height) | ui::Padding(76, titled ? 140 : 84, 76, 100);
   if (titled) {
     ui::View ribbon = Ribbon(options.title, options.ribbon, options.width - (options.close ? 240 : 120));
-    if (options.titleField) *options.titleField = ribbon->GetInChildren<Text>();
+    if (options.titleField) ribbon = std::move(ribbon) | *options.titleField;
     panel->Add(std::move(ribbon) | ui::Pin(ui::kTop, 0, 6));
   }
   if (options.close) panel->Add(CloseButton(options.close) | ui::Pin(ui::kTopRight, -44, -44));

@@ -2,6 +2,8 @@
 // Each lays its children out in a column.
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/view.h"
 #include "foundation/theme/caption.h"
 #include "foundation/theme/palette.h"
@@ -16,7 +18,7 @@ struct SheetOptions {
   float width = 1420;
   float height = Box::kAuto;  // set it when a child grows or scrolls; 2200 is about the most with a mascot
   bool confetti = false;
-  Ref<Text>* titleField = nullptr;  // for a title that code fills in
+  std::optional<ui::FieldBinder> titleField;  // for a title that code fills in
 };
 
 // Shapes for ui::Background.
@@ -43,7 +45,8 @@ ui::View Overlay(Children&&... children) {
 // Cream in a golden frame. It keeps touches from what lies below.
 template <class... Children>
 ui::View Panel(Children&&... children) {
-  return ui::Column(children...) | ui::Gap(kGap) | ui::Padding(70, 70, 70, 90) | ui::Background(PaintPanel, kFrame) | ui::Blocks;
+  return ui::Column(children...) | ui::Gap(kGap) | ui::Padding(70, 70, 70, 90) | ui::Background(PaintPanel, kFrame) |
+         ui::Blocks;
 }
 
 // A white cell or list row. Its fill is the `color` of its Drawing.

@@ -40,7 +40,7 @@ ui::View CollectionView(PopupBoxFindCollection& popup) {
        .ribbon = theme::kPurple,
        .mascot = "Mascot/Grumbo_Happy",
        .confetti = true,
-       .titleField = &popup.txTitle},
+       .titleField = FIELD(popup, txTitle)},
       prize, theme::Note("") | FIELD(popup, txLine),
       theme::ButtonRow(theme::Button(Str::HuntGoToAlbum, ACTION(popup, OnClickGoAlbum), {theme::kBlue, 600}) |
                            FIELD(popup, btGoAlbum),

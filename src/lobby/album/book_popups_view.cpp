@@ -20,8 +20,8 @@ ui::View WithBoard(Owner& popup, Build build) {
 }
 
 template <class Owner>
-theme::SheetOptions BookSheet(Owner& popup, Color ribbon, Ref<Text>& title) {
-  return {.close = ACTION(popup, OnClickClose), .ribbon = ribbon, .width = kSheetWidth, .titleField = &title};
+theme::SheetOptions BookSheet(Owner& popup, Color ribbon, const ui::FieldBinder& title) {
+  return {.close = ACTION(popup, OnClickClose), .ribbon = ribbon, .width = kSheetWidth, .titleField = title};
 }
 
 ui::View Tray(ClaimBoard& board, EAlbumType type, ui::View hint) {
@@ -43,7 +43,7 @@ ui::View RewardName(theme::Caption name) {
 ui::View RewardDescription() { return theme::Note("", theme::kBody.Sized(46).Left()); }
 
 ui::View AlbumSheet(PopupBoxPuzzleAlbum& popup, ClaimBoard& board) {
-  return theme::Sheet(BookSheet(popup, theme::kBlue, popup.txAlbumName), JigsawView(board),
+  return theme::Sheet(BookSheet(popup, theme::kBlue, FIELD(popup, txAlbumName)), JigsawView(board),
                       Tray(board, EAlbumType::Puzzle, theme::Note("", theme::kLabel) | FIELD(popup, txGuide)),
                       RewardCard(ui::Picture({}, 300, 200) | FIELD(popup, objMapimgGroup) | FIELD(popup, imgMapimg),
                                  RewardName("") | FIELD(popup, txGameName),
@@ -55,7 +55,7 @@ ui::View RecipeSheet(PopupBoxPuzzleRecipe& popup, ClaimBoard& board) {
   ui::View prize =
       ui::Stack(ui::Icon({}, 200) | FIELD(popup, imgRewardProfile), ui::Icon({}, 200) | FIELD(popup, imgRewardFrame));
   return theme::Sheet(
-      BookSheet(popup, theme::kPink, popup.txAlbumName), JigsawView(board),
+      BookSheet(popup, theme::kPink, FIELD(popup, txAlbumName)), JigsawView(board),
       Tray(board, EAlbumType::Recipe, theme::Note(Str::RecipeBookGuide, theme::kLabel)),
       RewardCard(std::move(prize), RewardName(Str::RecipeRewardTitle), RewardDescription() | FIELD(popup, txReward),
                  ACTION(popup, OnClickReward)),
@@ -82,7 +82,7 @@ ui::View StampSheet(PopupBoxPuzzleStamp& popup, ClaimBoard& board) {
                             ui::Grid(3, ui::Repeat(kStampsPerBook, place)) | ui::Gap(50, 16) | ui::At(0, -40),
                             ui::Label("", theme::kHeading.Colored(Rgb(0x9A6A3C))) | ui::Width(760) | ui::At(0, 366) |
                                 FIELD(popup, txCoverTitle));
-  return theme::Sheet(BookSheet(popup, theme::kTeal, popup.txStampBookName), page,
+  return theme::Sheet(BookSheet(popup, theme::kTeal, FIELD(popup, txStampBookName)), page,
                       ui::Column(ui::Repeat(kStampsPerBook, line)) | ui::Gap(16) | ui::FillX);
 }
 

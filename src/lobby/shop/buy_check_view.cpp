@@ -41,7 +41,7 @@ ui::View BuyCheckView(PopupBoxShopBuyCheck& popup) {
   return theme::Sheet({.close = ACTION(popup, OnClickClose),
                        .ribbon = theme::kOrange,
                        .width = 1340,
-                       .titleField = &popup.txName},
+                       .titleField = FIELD(popup, txName)},
                       Showcase(ui::Picture({}) | FIELD(popup, imgOffer)),
                       ui::Grid(kColumns) | ui::Gap(20) | FIELD(popup, transRewardtGridGroup),
                       ui::Stack(buy, bought) | ui::Height(kBuyButton.height) | ui::Margin(0, 16),
@@ -61,7 +61,10 @@ ui::View NoAdsView(PopupBoxShopBuyCheckNoAds& popup) {
                            ui::Label("", kLine) | FIELD(popup, txCount)) |
                    ui::Gap(16);
   return theme::Sheet(
-      {.close = ACTION(popup, OnClickClose), .ribbon = theme::kPurple, .width = 1340, .titleField = &popup.txTitle},
+      {.close = ACTION(popup, OnClickClose),
+       .ribbon = theme::kPurple,
+       .width = 1340,
+       .titleField = FIELD(popup, txTitle)},
       Showcase(ui::Picture({}) | FIELD(popup, imgAdsDeco)),
       theme::Card(Benefit(theme::Note(Str::NoAdsBreaks, kLine)), Benefit(theme::Note(Str::NoAdsRewards, kLine)),
                   Benefit(std::move(bonus))) |

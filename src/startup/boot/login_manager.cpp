@@ -68,7 +68,7 @@ Routine LoginManager::Boot() {
 
   AdsManager::Instance().Init();
   if (!JsonManager::Instance().LoadJson() || !CreateResourceHolder()) {
-    ShowPanel(PopupFailure, strings.GetLocalString(BootString::ContentUnreadable));
+    ShowPanel(*PopupFailure);
     co_return;
   }
   co_await Seconds(0.01);
@@ -93,8 +93,14 @@ void LoginManager::DressScreen() {
   if (const auto* title = FindBy(loginTitleImages, &LoginTitleImage::eLanguage, language); title && title->sptTitle) {
     imgLoginTitle->SetSprite(title->sptTitle);
   }
-  txTagline->SetText(strings.GetLocalString(BootString::Tagline));
-  objTaiwanLegal->SetText(strings.GetLocalString(BootString::LegalNotice));
+
+  const std::pair<Ref<Text>, BootString> captions[] = {
+      {txTagline, BootString::Tagline},           {objTaiwanLegal, BootString::LegalNotice},
+      {txBtResourcesYes, BootString::Download},   {txBtResourcesNo, BootString::Quit},
+      {txUpdateDesc, BootString::UpdateRequired}, {txBtUpdateYes, BootString::Update},
+      {txBtUpdateNo, BootString::Quit},           {txFailureDesc, BootString::ContentUnreadable},
+      {txBtFailureQuit, BootString::Quit}};
+  for (const auto& [text, id] : captions) text->SetText(strings.GetLocalString(id));
   objTaiwanLegal->SetActive(language == ELanguage::ZH_Hant);
 }
 
@@ -123,9 +129,7 @@ void LoginManager::OnVersion(const std::optional<VersionInfo>& version) {
   }
 }
 
-void LoginManager::OnGameUpdate() {
-  ShowPanel(PopupUpdate, strings.GetLocalString(BootString::UpdateRequired), BootString::Update);
-}
+void LoginManager::OnGameUpdate() { ShowPanel(*PopupUpdate); }
 
 void LoginManager::CheckAndDownloadUpdateAsync() {
   RunOnWorker([store = content::PackStore(Device::Current())] { return store.FindUpdates({kPackLabel}); },
@@ -143,11 +147,12 @@ void LoginManager::OnPacksChecked(const ServiceResult<std::vector<content::Pack>
     return;
   }
   const std::string size = Format("{0:0.0} MB", static_cast<float>(bytes) / kBytesPerMegabyte);
-  ShowPanel(PopupResource, Format(strings.GetLocalString(BootString::DownloadOffer), size), BootString::Download);
+  txResourcesDesc->SetText(Format(strings.GetLocalString(BootString::DownloadOffer), size));
+  ShowPanel(*PopupResource);
 }
 
 void LoginManager::OnClickDownload() {
-  PopupResource.root->Hide();
+  PopupResource->Hide();
   objWorking->Show();
   DownloadDependenciesAsync();
 }
@@ -207,11 +212,8 @@ Routine LoginManager::SignIn() {
   backend.LogAnalyticsEvent(EAnalyticsLogEvent::app_open);
 }
 
-void LoginManager::ShowPanel(const Panel& panel, std::string message, BootString yes) {
-  panel.txDesc->SetText(std::move(message));
-  if (panel.txYes) panel.txYes->SetText(strings.GetLocalString(yes));
-  panel.txNo->SetText(strings.GetLocalString(BootString::Quit));
-  panel.root->Show();
+void LoginManager::ShowPanel(Node& panel) {
+  panel.Show();
   objWorking->Hide();
 }
 

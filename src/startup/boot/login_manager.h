@@ -32,16 +32,14 @@ struct LoginTitleImage {
   Sprite sptTitle;
 };
 
+// Keeps hold, for the whole run, of the pictures without which no screen can be drawn.
+class ResourceReferenceHolder : public Component {
+ public:
+  std::vector<Sprite> sprites;
+};
+
 class LoginManager : public Component {
  public:
-  // A question or a message on the boot screen. It cannot be a popup, since those need the string table.
-  struct Panel {
-    Ref<Node> root;
-    Ref<Text> txDesc;
-    Ref<Text> txYes;  // empty on a panel that can only be quit
-    Ref<Text> txNo;
-  };
-
   Ref<ServerTimeFetcher> serverTimeFetcher;
   Ref<Image> imgLoginTitle;
   std::vector<LoginTitleImage> loginTitleImages;
@@ -49,9 +47,20 @@ class LoginManager : public Component {
   Ref<Text> txResourcePatch;
   Ref<Node> objWorking;
   Ref<Text> objTaiwanLegal;
-  Panel PopupResource;
-  Panel PopupUpdate;
-  Panel PopupFailure;
+
+  // The questions and messages of the boot screen. They cannot be popups, since those need the string table.
+  Ref<Node> PopupResource;
+  Ref<Text> txResourcesDesc;
+  Ref<Node> btResourcesDownload;
+  Ref<Text> txBtResourcesYes;
+  Ref<Text> txBtResourcesNo;
+  Ref<Node> PopupUpdate;
+  Ref<Text> txUpdateDesc;
+  Ref<Text> txBtUpdateYes;
+  Ref<Text> txBtUpdateNo;
+  Ref<Node> PopupFailure;
+  Ref<Text> txFailureDesc;
+  Ref<Text> txBtFailureQuit;
 
   void Start() override { StartRoutine(Boot()); }
 
@@ -75,7 +84,7 @@ class LoginManager : public Component {
   Routine LoadLobbyScene();
   Routine SignIn();
 
-  void ShowPanel(const Panel& panel, std::string message, BootString yes = {});
+  void ShowPanel(Node& panel);
 
   BootStrings strings;
   std::vector<content::Pack> offeredPacks;

@@ -1,4 +1,5 @@
 #include "foundation/theme/theme.h"
+#include "foundation/widgets/waiting_dots.h"
 #include "startup/boot/login_manager.h"
 #include "startup/boot/patch_info.h"
 
@@ -18,13 +19,7 @@ ui::View Title(LoginManager& login) {
 }
 
 ui::View Status(LoginManager& login) {
-  constexpr int kDots = 3;
-  const auto dot = [](int i) {
-    return ui::Plate(
-               {.color = theme::kGold, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk}) |
-           ui::Size(56) | ui::Plays(theme::Bob(14, 0.8f, -0.15f * i));
-  };
-  return ui::Column(ui::Row(ui::Repeat(kDots, dot)) | ui::Gap(32) | FIELD(login, objWorking),
+  return ui::Column(WaitingDots() | FIELD(login, objWorking),
                     ui::Label("", theme::kOutlined.Sized(56)) | FIELD(login, txResourcePatch)) |
          ui::Gap(12) | ui::At(0, 280);
 }
@@ -45,35 +40,47 @@ ui::View BuildInfo() {
   });
 }
 
-// Without a command for yes, the panel has only its quit button.
-ui::View PanelView(LoginManager& login, LoginManager::Panel& panel, Sprite mascot, Sprite picture,
-                   const ui::Command& yes) {
-  ui::View yesButton = yes ? theme::Button("", yes) | FIELD(panel, txYes) : ui::View();
-  return theme::Sheet(
-             {.mascot = mascot, .width = 1360},
-             ui::Stack(theme::Rays(520), ui::Icon(picture, 300) | ui::Plays(theme::Bob())) | ui::Size(420),
-             theme::Note("", theme::kBody.Sized(64)) | ui::MinSize(0, 200) | FIELD(panel, txDesc),
-             theme::ButtonRow(theme::Button("", ACTION(login, OnClickGameEnd), {theme::kBlue}) | FIELD(panel, txNo),
-                              yesButton)) |
-         ui::Hidden | FIELD(panel, root);
+ui::View Message() { return theme::Note("", theme::kBody.Sized(64)) | ui::MinSize(0, 200); }
+
+ui::View QuitButton(LoginManager& login) { return theme::Button("", ACTION(login, OnClickGameEnd), {theme::kBlue}); }
+
+ui::View Panel(Sprite mascot, Sprite picture, ui::View message, ui::View buttons) {
+  return theme::Sheet({.mascot = mascot, .width = 1360},
+                      ui::Stack(theme::Rays(520), ui::Icon(picture, 300) | ui::Plays(theme::Bob())) | ui::Size(420),
+                      message, buttons) |
+         ui::Hidden;
+}
+
+ui::View DownloadPanel(LoginManager& login) {
+  ui::View download = theme::Button("", ACTION(login, OnClickDownload)) | FIELD(login, btResourcesDownload) |
+                      FIELD(login, txBtResourcesYes);
+  return Panel("Mascot/Lulo_Happy", "Icon/package", Message() | FIELD(login, txResourcesDesc),
+               theme::ButtonRow(QuitButton(login) | FIELD(login, txBtResourcesNo), download)) |
+         FIELD(login, PopupResource);
+}
+
+ui::View UpdatePanel(LoginManager& login) {
+  ui::View update = theme::Button("", ACTION(login, OnClickStoreLink)) | FIELD(login, txBtUpdateYes);
+  return Panel("Mascot/Tazzel", "Icon/rocket", Message() | FIELD(login, txUpdateDesc),
+               theme::ButtonRow(QuitButton(login) | FIELD(login, txBtUpdateNo), update)) |
+         FIELD(login, PopupUpdate);
+}
+
+ui::View FailurePanel(LoginManager& login) {
+  return Panel("Mascot/Grumbo_Sad", "Icon/hammer-and-wrench", Message() | FIELD(login, txFailureDesc),
+               QuitButton(login) | FIELD(login, txBtFailureQuit)) |
+         FIELD(login, PopupFailure);
 }
 
 }  // namespace
 
 ui::View LoginView(LoginManager& login) {
-  return ui::Stack(
-             theme::Sky(Rgb(0x55B4F2), Rgb(0xD5F3F5)), Cloud(460, {-640, 1200}, 0), Cloud(340, {660, 300}, 0.4f),
-             Cloud(300, {-600, 240}, 0.7f), ui::Picture("Boot/Town", 1620, 1500) | ui::Anchor(ui::kBottom),
-             ui::Picture("Boot/Cast", 1400, 486) | ui::Origin(ui::kBottom) | ui::At(0, -1190) |
-                 ui::Plays(theme::Breathe()),
-             Title(login), Status(login), LegalNotice(login), BuildInfo(),
-             PanelView(login, login.PopupResource, "Mascot/Lulo_Happy", "Icon/package",
-                       ACTION(login, OnClickDownload)) |
-                 ui::Name("PopupResource"),
-             PanelView(login, login.PopupUpdate, "Mascot/Tazzel", "Icon/rocket", ACTION(login, OnClickStoreLink)) |
-                 ui::Name("PopupUpdate"),
-             PanelView(login, login.PopupFailure, "Mascot/Grumbo_Sad", "Icon/hammer-and-wrench", {}) |
-                 ui::Name("PopupFailure")) |
+  return ui::Stack(theme::Sky(Rgb(0x55B4F2), Rgb(0xD5F3F5)), Cloud(460, {-640, 1200}, 0), Cloud(340, {660, 300}, 0.4f),
+                   Cloud(300, {-600, 240}, 0.7f), ui::Picture("Boot/Town", 1620, 1500) | ui::Anchor(ui::kBottom),
+                   ui::Picture("Boot/Cast", 1400, 486) | ui::Origin(ui::kBottom) | ui::At(0, -1190) |
+                       ui::Plays(theme::Breathe()),
+                   Title(login), Status(login), LegalNotice(login), BuildInfo(), DownloadPanel(login),
+                   UpdatePanel(login), FailurePanel(login)) |
          ui::Fill | ui::Has<ServerTimeFetcher> | FIELD(login, serverTimeFetcher);
 }
 

@@ -13,10 +13,6 @@ void PopupBoxPushNotification::Answer(bool wanted) {
   Dismiss();
 }
 
-void PopupBoxPushNotification::Close() {
-  if (param.actClose) param.actClose();
-}
-
 ui::View PushNotificationView(PopupBoxPushNotification& popup) {
   ui::View picture = ui::Stack(
       theme::Rays(600), ui::Icon("Icon/bell", 340) | ui::Plays(theme::Wiggle(1.6f)),

@@ -1,7 +1,7 @@
 // Asks once, before the first lobby, whether the player wants push messages.
 #pragma once
 
-#include "foundation/popup/popup_box.h"
+#include "foundation/popup/chained_popup.h"
 
 namespace zorvane {
 
@@ -9,11 +9,10 @@ struct PopupBoxPushNotificationParam : PopupBoxBaseParam {
   Action actClose;
 };
 
-class PopupBoxPushNotification : public Popup<PopupBoxPushNotificationParam> {
+class PopupBoxPushNotification : public ChainedPopup<PopupBoxPushNotificationParam> {
  public:
   void OnClickYes() { Answer(true); }
   void OnClickNo() { Answer(false); }
-  void Close() override;
 
  private:
   void Answer(bool wanted);

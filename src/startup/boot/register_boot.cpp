@@ -9,13 +9,12 @@
 namespace zorvane {
 namespace {
 
-// The pictures without which no screen can be drawn. A damaged installation has no holder.
+// A damaged installation has no holder.
 std::unique_ptr<Node> ResourceHolder() {
   ui::View holder = ui::Stack() | ui::Name("Auto_ResourceHolder");
+  std::vector<Sprite>& sprites = holder->AddComponent<ResourceReferenceHolder>().sprites;
   for (const char* key : {"Ui/CloudBank", "Item/Energy", "Item/Volt", "Item/Cash", "Item/Coin", "None"}) {
-    const Sprite sprite(key);
-    if (!sprite) return nullptr;
-    holder->Add(ui::Picture(sprite));
+    if (!sprites.emplace_back(key)) return nullptr;
   }
   return holder;
 }

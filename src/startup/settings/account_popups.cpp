@@ -46,25 +46,26 @@ ui::View SaveCheckView(PopupBoxSaveCheck& popup) {
                        theme::Button("", ACTION(popup, OnClickOK)) | FIELD(popup, txBtYes)));
 }
 
-ui::View Clause(TosText text, const char* name, ui::View mark, const ui::Command& toggle, const ui::Command& read) {
+ui::View Clause(ui::View text, ui::View mark, const ui::Command& toggle, const ui::Command& read) {
   ui::View box = ui::Stack(std::move(mark) | ui::Hidden) | ui::Size(110) | ui::Background({theme::kWell, kRound}) |
                  theme::Clickable(toggle);
-  return theme::Card(ui::Row(box,
-                             theme::Note(PopupBoxToS::GetString(text), theme::kBody.Left()) | ui::Grow | ui::Name(name),
-                             theme::RoundButton(theme::Sign::Right, read, theme::kBlue, 120)) |
-                     ui::Gap(32) | ui::FillX) |
+  return theme::Card(
+             ui::Row(box, std::move(text) | ui::Grow, theme::RoundButton(theme::Sign::Right, read, theme::kBlue, 120)) |
+             ui::Gap(32) | ui::FillX) |
          ui::Padding(36, 30, 36, 46) | ui::FillX;
 }
 
 ui::View TosView(PopupBoxToS& popup) {
   const auto text = PopupBoxToS::GetString;
   return theme::Sheet(
-      {.title = text(kTitle), .ribbon = theme::kTeal, .mascot = "Mascot/Grumbo"},
+      {.title = text(kTitle), .ribbon = theme::kTeal, .mascot = "Mascot/Grumbo", .titleField = FIELD(popup, txTitle)},
       ui::Stack(theme::Rays(480), ui::Icon("Item/Recipe", 280)), theme::Note(text(kDesc)) | ui::Name("txDesc"),
-      Clause(kTerms, "txTerms", theme::CheckMark(110) | FIELD(popup, imgCheckTerms), ACTION(popup, OnClickCheckTerms),
+      Clause(theme::Note(text(kTerms), theme::kBody.Left()) | ui::Name("txTerms"),
+             theme::CheckMark(110) | FIELD(popup, imgCheckTerms), ACTION(popup, OnClickCheckTerms),
              ACTION(popup, OnClickTos)),
-      Clause(kPrivacy, "txPrivacy", theme::CheckMark(110) | FIELD(popup, imgCheckPrivacy),
-             ACTION(popup, OnClickCheckPrivacy), ACTION(popup, OnClickPrivacy)),
+      Clause(theme::Note(text(kPrivacy), theme::kBody.Left()) | ui::Name("txPrivacy"),
+             theme::CheckMark(110) | FIELD(popup, imgCheckPrivacy), ACTION(popup, OnClickCheckPrivacy),
+             ACTION(popup, OnClickPrivacy)),
       theme::ButtonRow(
           theme::Button(text(kCancel), ACTION(popup, OnClickClose), {theme::kBlue, 420}) | ui::Name("txCancel"),
           theme::Button(text(kAgree), ACTION(popup, OnClickAllAccess), {theme::kGreen, 760}) | ui::Name("txAgree")));

@@ -45,6 +45,7 @@ class PopupBoxToS : public Popup<PopupBoxTosParam> {
   // Declining ends the game.
   void OnClickClose() { World::Current().RequestQuit(); }
 
+  Ref<Text> txTitle;
   Ref<Node> imgCheckTerms;
   Ref<Node> imgCheckPrivacy;
 };

@@ -39,12 +39,6 @@ std::vector<EditedValue> EditedValues() {
 
 std::vector<PFindObject>& Finds() { return User().findObjectInfo.findObjects; }
 
-auto Locate(const PFindObject& wanted) {
-  return std::find_if(Finds().begin(), Finds().end(), [&](const PFindObject& find) {
-    return find.questID == wanted.questID && find.id == wanted.id && find.uid == wanted.uid;
-  });
-}
-
 ui::View Labelled(const char* label, ui::View content) {
   return ui::Column(theme::Note(label, theme::kSmall), content) | ui::Gap(4);
 }
@@ -100,8 +94,8 @@ void PopupAdmin::OnClickChangeData(int type) {
 void PopupAdmin::OnClickFOAdd() {
   const std::optional<PFindObject> find = EnteredFind();
   if (!find) return;
-  if (Locate(*find) != Finds().end()) return ShowNotice("해당 QuestID, UID, ID에 해당하는 오브젝트가 이미 있습니다.");
-  Finds().push_back(*find);
+  if (!AddUnique(Finds(), *find)) return ShowNotice("해당 QuestID, UID, ID에 해당하는 오브젝트가 이미 있습니다.");
+
   ClearFindInputs();
   Save(ESaveData::FindObjectInfo);
   OnReflashFindObject();
@@ -111,7 +105,7 @@ void PopupAdmin::OnClickFOAdd() {
 void PopupAdmin::OnClickFORemove() {
   const std::optional<PFindObject> find = EnteredFind();
   if (!find) return;
-  const auto stored = Locate(*find);
+  const auto stored = std::find(Finds().begin(), Finds().end(), *find);
   if (stored == Finds().end()) return ShowNotice("해당 QuestID, UID, ID에 해당하는 오브젝트가 없습니다.");
   Finds().erase(stored);
   Save(ESaveData::FindObjectInfo);

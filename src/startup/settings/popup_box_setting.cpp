@@ -9,6 +9,7 @@
 #include "foundation/popup/params/reward_params.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/scenes.h"
+#include "foundation/theme/buttons.h"
 #include "foundation/user_manager.h"
 #include "foundation/vibration_manager.h"
 #include "platform/device.h"
@@ -78,9 +79,9 @@ void PopupBoxSetting::Close() {
 }
 
 void PopupBoxSetting::ShowChoices() {
-  objBGMOn->SetOn(!AudioManager::Instance().IsBgmMute());
-  objSFXOn->SetOn(!AudioManager::Instance().IsSfxMute());
-  objVibrationOn->SetOn(VibrationManager::Instance().isVibration);
+  objBGMOn->SetActive(!AudioManager::Instance().IsBgmMute());
+  objSFXOn->SetActive(!AudioManager::Instance().IsSfxMute());
+  objVibrationOn->SetActive(VibrationManager::Instance().isVibration);
   for (const UISettingLanguage& entry : uISettingLanguages) {
     const bool isChosen = entry.eLanguage == User().eLanguage();
     entry.btImgOn->SetActive(isChosen);
@@ -202,7 +203,7 @@ void PopupBoxSetting::OnClickCouponOK() {
   if (code.empty() || code != LowerCase(Device::Current().GetSettings().couponCode)) return;
 
   objCouponPopup->Hide();
-  if (!AddUnique(User().userInfo.useCoupons, code)) return ShowNotice(Localize(Str::CouponAlreadyUsed));
+  if (!AddUnique(User().userInfo.useCoupons, code)) return ShowNotice("이미 사용된 쿠폰 번호 입니다.");
   ShowThenGrant(
       {.rewards = {ToReward(EItemClass::GameCash, -1, kCouponCash), ToReward(EItemClass::Frame, kCouponFrame, 1)}});
 }

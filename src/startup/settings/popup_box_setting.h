@@ -40,9 +40,9 @@ class PopupBoxSetting : public Popup<> {
   void OnClickCouponOK();
   void OnClickCouponClose() { objCouponPopup->Hide(); }
 
-  Ref<theme::Toggle> objBGMOn;
-  Ref<theme::Toggle> objSFXOn;
-  Ref<theme::Toggle> objVibrationOn;
+  Ref<Node> objBGMOn;
+  Ref<Node> objSFXOn;
+  Ref<Node> objVibrationOn;
   std::vector<UISettingLanguage> uISettingLanguages;
   Ref<Text> txUserID;
   Ref<Node> btWithdraw;  // stays hidden

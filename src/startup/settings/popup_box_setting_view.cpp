@@ -28,17 +28,17 @@ ui::View Section(ui::View title, ui::View content) {
 }
 
 ui::View Option(Sprite icon, StringId name, ui::View toggle) {
-  return theme::Card(ui::Icon(icon, 130), theme::Note(name, theme::kLabel), std::move(toggle) | ui::Margin(0, 16)) |
+  return theme::Card(ui::Icon(icon, 130), theme::Note(name, theme::kLabel), std::move(toggle) | ui::Margin(0, 4)) |
          ui::Grow;
 }
 
 ui::View Options(PopupBoxSetting& setting) {
   return ui::Row(Option("Settings/Music", Str::SettingMusic,
-                        theme::Switch(ACTION(setting, OnClickBGM)) | FIELD(setting, objBGMOn)),
+                        theme::Switch(ACTION(setting, OnClickBGM), FIELD(setting, objBGMOn))),
                  Option("Settings/Sound", Str::SettingSound,
-                        theme::Switch(ACTION(setting, OnClickSFX)) | FIELD(setting, objSFXOn)),
+                        theme::Switch(ACTION(setting, OnClickSFX), FIELD(setting, objSFXOn))),
                  Option("Settings/Vibration", Str::SettingVibration,
-                        theme::Switch(ACTION(setting, OnClickVib)) | FIELD(setting, objVibrationOn))) |
+                        theme::Switch(ACTION(setting, OnClickVib), FIELD(setting, objVibrationOn)))) |
          ui::Gap(24) | ui::FillX;
 }
 

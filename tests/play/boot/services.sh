@@ -96,7 +96,7 @@ offer_pack "$(printf '0%.0s' {1..64})"
 play --services "$url" <<'END'
 allow 리소스 다운로드 실패
 until PopupResource
-tap OnClickDownload
+tap btResourcesDownload
 until gone objWorking
 count PopupBoxPushNotification 0
 END
@@ -106,7 +106,7 @@ offer_pack "$(sha256sum "$packs/extra.zip" | cut -d ' ' -f 1)"
 play --services "$url" <<'END'
 until PopupResource
 inspect PopupResource
-tap OnClickDownload
+tap btResourcesDownload
 lobby
 count btChapterNext 0
 restart

@@ -71,7 +71,7 @@ ui::View MapOpenView(PopupBoxMapOpen& popup) {
                        .ribbon = theme::kBlue,
                        .mascot = "Mascot/Tazzel_Happy",
                        .confetti = true,
-                       .titleField = &popup.txChapterOpen},
+                       .titleField = FIELD(popup, txChapterOpen)},
                       Island(ui::Icon({}, 820) | FIELD(popup, imgMapOpen),
                              ui::Views::Of(PartingCloud(-1), PartingCloud(1), theme::Sparkles({1000, 640}, kWhite))),
                       theme::Heading("") | FIELD(popup, txChapterName), theme::Note("") | FIELD(popup, txDesc),

@@ -124,7 +124,7 @@ ui::View EpisodeDoneView(PopupBoxFOEpisodeDone& popup) {
   return theme::Sheet({.title = Str::WellFound,
                        .mascot = "Mascot/Grumbo_Happy",
                        .confetti = true,
-                       .titleField = &popup.txHeading},
+                       .titleField = FIELD(popup, txHeading)},
                       Treasure() | FIELD(popup, objFindGroup), Catch() | FIELD(popup, objCatchGroup),
                       theme::Heading("") | FIELD(popup, txTitle), Payment(popup), AdButton(popup),
                       theme::ButtonRow(

@@ -1,0 +1,32 @@
+#include "foundation/string_row.h"
+
+#include "foundation/tables/common_tables.h"
+#include "foundation/user_manager.h"
+
+namespace zorvane {
+namespace {
+
+std::string WithLineBreaks(std::string text) {
+  constexpr std::string_view kMark = "\\n";
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at)) {
+    text.replace(at, kMark.size(), "\n");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<std::string> LocalTextOf(const StringData& row) {
+  switch (User().eLanguage()) {
+    case ELanguage::KR:
+      return WithLineBreaks(row.KR);
+    case ELanguage::EN:
+      return WithLineBreaks(row.EN);
+    case ELanguage::ZH_Hant:
+      return WithLineBreaks(row.ZH_Hant);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace zorvane
