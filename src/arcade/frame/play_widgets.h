@@ -7,9 +7,9 @@
 namespace zorvane {
 
 // The score at the top of the screen, under a tag with the round.
-ui::View ScoreBoardView(Ref<Text>& txScore, Ref<Text>& txRound, Color color);
+ui::View ScoreBoardView(const ui::FieldBinder& txScore, const ui::FieldBinder& txRound, Color color);
 
 // A band that sweeps across the screen whenever it is shown, and then calls its AnimEndEvent. It starts hidden.
-ui::View RoundBannerView(Ref<Text>& txBanner, Sprite host, Color color);
+ui::View RoundBannerView(const ui::FieldBinder& txBanner, Sprite host, Color color);
 
 }  // namespace zorvane

@@ -122,8 +122,7 @@ ui::View Wing(bool isLeft) {
 ui::View Combo(RhythmManager& game) {
   return ui::Column(ui::Label("", theme::kOutlined.Sized(230)) | FIELD(game, txCombo),
                     ui::Label(Localize(Str::RhythmCombo), theme::kOutlined.Colored(theme::kGold))) |
-         ui::Gap(-40) | ui::At(0, -40) | ui::Alpha(0.8f) | ui::Plays(theme::Bump(0.15f)) | ui::Hidden |
-         FIELD(game, objCombo);
+         ui::At(0, -40) | ui::Alpha(0.8f) | ui::Plays(theme::Bump(0.15f)) | ui::Hidden | FIELD(game, objCombo);
 }
 
 ui::View GaugeView(ui::View bar) {
@@ -136,7 +135,7 @@ ui::View Hud(RhythmManager& game) {
   ui::View saved =
       ui::Column(ui::Icon("Rhythm/BonusHeart", 190), ui::Label(Localize(Str::RhythmComboSaved), theme::kOutlined));
   return ui::Stack(
-             ScoreBoardView(game.txScore, game.txRound, theme::kPink),
+             ScoreBoardView(FIELD(game, txScore), FIELD(game, txRound), theme::kPink),
              theme::Pill("Icon/rocket", "x1", {}, 290) | ui::At(620, 1310) | FIELD(game, txRatio),
              Flashing(std::move(alert), Clip("Alert").Alpha({{0, 1}, {0.45, 0}})) | FIELD(game, imgGaugeDownAlert),
              GaugeView(theme::Bar(theme::kGreen, 84) | FIELD(game, imgGauge)) | ui::At(0, kGaugeY),
@@ -164,8 +163,8 @@ ui::View RhythmView(RhythmManager& game) {
   return ui::Stack(
       ui::Backdrop("Rhythm/Hall"), Wing(true), Wing(false), Combo(game), LaneView(game, true), LaneView(game, false),
       ui::Make<RhythmStage>(RhythmStageView) | FIELD(game, stage), Console(game), Hud(game),
-      RoundBannerView(game.txRoundBanner, "Rhythm/Brindlow", theme::kPink) | FIELD(game, RoundGroup), SpeedNotice(game),
-      GameOver(game), Intro(game), ui::Stack() | ui::Has<AudioSource> | FIELD(game, audioSource));
+      RoundBannerView(FIELD(game, txRoundBanner), "Rhythm/Brindlow", theme::kPink) | FIELD(game, RoundGroup),
+      SpeedNotice(game), GameOver(game), Intro(game), ui::Stack() | ui::Has<AudioSource> | FIELD(game, audioSource));
 }
 
 // --- The guide ---
@@ -173,11 +172,14 @@ ui::View RhythmView(RhythmManager& game) {
 // A lane whose note falls into the ring again and again.
 ui::View LaneExample(bool isLeft, float length, float phase) {
   const ERhythmNote value = length > 0 ? ERhythmNote::Long_Start : ERhythmNote::Normal;
+  ui::View button = LaneButton(isLeft, 380, 170);
+  button->Get<Button>()->greysOut = false;
+  button->Get<Button>()->SetInteractable(false);
   const Clip fall = Clip("Fall").Y({{0, 560}, {1.1, 0, Ease::Linear}, {1.6, 0}}).Loop(phase);
   return ui::Stack(ui::Plate({Rgb(0x241A48)}) | ui::Size(400, 1000), Ring(isLeft) | ui::At(0, -130),
                    ui::Make<RhythmTabNote>(RhythmNoteView, isLeft, value, length) | ui::At(0, -130) |
                        ui::Plays(length > 0 ? theme::Bob() : fall),
-                   LaneButton(isLeft, 380, 170) | ui::At(0, -350));
+                   std::move(button) | ui::At(0, -350));
 }
 
 ui::View TapPicture() {

@@ -31,6 +31,7 @@ class SpyManager : public ArcadeGame {
   void AddScore(int points, Vec2 world, std::optional<float> percent = {});
   void OnAttacked();
   void OnFail(SpyDoorObject& door);
+  int LivesLeft() const { return iLife + iBonusLife; }
 
   int iRound = 1;
   int iScore = 0;

@@ -29,7 +29,8 @@ ui::View Intro(SpyManager& game) {
   story.Event(kIntroSeconds, "OnAnimEnd");
 
   const auto spy = [](bool isRed, float x) {
-    return ui::Stack(SpyPicture(isRed, "Idle"), SpyPicture(isRed, "Hat")) | ui::At(x, 440) | ui::Name(isRed ? "red" : "black");
+    return ui::Stack(SpyPicture(isRed, "Idle"), SpyPicture(isRed, "Hat")) | ui::At(x, 440) |
+           ui::Name(isRed ? "red" : "black");
   };
   return ui::Stack(theme::Ribbon(Str::GameZiz007, theme::kBlue) | ui::At(0, 1020), spy(false, -430), spy(true, 430),
                    CrosshairPicture(420) | ui::At(0, 390) | ui::Name("sight"),
@@ -55,7 +56,10 @@ ui::View Doors(SpyManager& game) {
 
 ui::View LifeMark(Sprite heart) {
   Clip lost("Lost");
-  lost.On("heart").Scale({{0, 1}, {0.2, 1.9, Ease::Out}}).Y({{0.2, 0}, {0.7, -140, Ease::In}}).Alpha({{0.3, 1}, {0.7, 0}});
+  lost.On("heart")
+      .Scale({{0, 1}, {0.2, 1.9, Ease::Out}})
+      .Y({{0.2, 0}, {0.7, -140, Ease::In}})
+      .Alpha({{0.3, 1}, {0.7, 0}});
   return ui::Stack(ui::Icon(heart, 112) | ui::Tint(theme::kInk), ui::Icon(heart, 112) | ui::Name("heart")) |
          ui::HasClip(lost);
 }
@@ -65,12 +69,14 @@ ui::View Hud(SpyManager& game) {
   const auto bonusLife = [&](int i) { return LifeMark("Spy/BonusHeart") | ITEM(game, objBonusLifes, i); };
   ui::View combo = ui::Column(ui::Label("", theme::kBigNumber) | FIELD(game, txCombo),
                               ui::Label(Localize(Str::SpyCombo), theme::kOutlined)) |
-                   ui::Gap(-30) | ui::Rotate(-8) | ui::HasClip(theme::Bump());
-  return ui::Stack(ScoreBoardView(game.txScore, game.txRound, theme::kBlue),
-                   ui::Row(ui::Repeat(SpyManager::kLives, life), ui::Repeat(SpyManager::kMostBonusLives, bonusLife)) |
-                       ui::Gap(10) | ui::At(0, 1110),
-                   ui::Icon("Spy/Agent", 250) | ui::At(-490, 1150) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe()),
-                   std::move(combo) | ui::At(590, 1230) | FIELD(game, objCombo), PauseButtonView(game) | FIELD(game, btPause)) |
+                   ui::Rotate(-8) | ui::HasClip(theme::Bump());
+  return ui::Stack(
+             ScoreBoardView(FIELD(game, txScore), FIELD(game, txRound), theme::kBlue),
+             ui::Row(ui::Repeat(SpyManager::kLives, life), ui::Repeat(SpyManager::kMostBonusLives, bonusLife)) |
+                 ui::Gap(10) | ui::At(0, 1110),
+             ui::Icon("Spy/Agent", 250) | ui::At(-490, 1150) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe()),
+             std::move(combo) | ui::At(590, 1230) | FIELD(game, objCombo),
+             PauseButtonView(game) | FIELD(game, btPause)) |
          ui::Fill;
 }
 
@@ -78,21 +84,27 @@ ui::View Hud(SpyManager& game) {
 ui::View HitFlash(SpyManager& game) {
   Clip flash("Flash");
   flash.On("veil").Alpha({{0, 1}, {0.35, 0}});
-  flash.On("water").Scale({{0, 0.4}, {0.12, 1, Ease::Out}}).Y({{0.12, 0}, {0.9, -260, Ease::In}}).Alpha({{0.15, 0.75}, {0.9, 0}});
+  flash.On("water")
+      .Scale({{0, 0.4}, {0.12, 1, Ease::Out}})
+      .Y({{0.12, 0}, {0.9, -260, Ease::In}})
+      .Alpha({{0.15, 0.75}, {0.9, 0}});
   flash.Event(0.9f, "OnActiveFalse");
   ui::View water = ui::Stack(ui::Icon("Spy/Splash", 900) | ui::At(-420, 560),
                              ui::Icon("Spy/Splash", 700) | ui::At(500, -20) | ui::Rotate(70),
                              ui::Icon("Spy/Splash", 800) | ui::At(-260, -700) | ui::Rotate(160));
-  return ui::Stack(ui::Plate({theme::kAlert.WithAlpha(0.45f)}) | ui::Fill | ui::Name("veil"), std::move(water) | ui::Name("water")) |
+  return ui::Stack(ui::Plate({theme::kAlert.WithAlpha(0.45f)}) | ui::Fill | ui::Name("veil"),
+                   std::move(water) | ui::Name("water")) |
          ui::Fill | ui::HasClip(flash) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animFailGroup);
 }
 
 ui::View Play(SpyManager& game) {
   const Clip arrival = theme::FadeIn(0.35f).Scale({{0, 1.25}, {0.6, 1, Ease::Out}}).Event(0.6f, "OnAnimEnd");
-  return ui::Stack(ui::Backdrop("Spy/Hotel"), Doors(game), Hud(game), ui::Stack() | ui::Fill | FIELD(game, transRPFxGroup),
+  return ui::Stack(ui::Backdrop("Spy/Hotel"), Doors(game), Hud(game),
+                   ui::Stack() | ui::Fill | FIELD(game, transRPFxGroup),
                    ui::Stack() | ui::Fill | FIELD(game, transScoreUIGroup), HitFlash(game),
-                   RoundBannerView(game.txDPRound, "Spy/Agent", theme::kBlue) | FIELD(game, RoundGroup)) |
-         ui::Fill | ui::Plays(arrival) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animPlayIntro) | FIELD(game, objPlay);
+                   RoundBannerView(FIELD(game, txDPRound), "Spy/Agent", theme::kBlue) | FIELD(game, RoundGroup)) |
+         ui::Fill | ui::Plays(arrival) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animPlayIntro) |
+         FIELD(game, objPlay);
 }
 
 ui::View SpyView(SpyManager& game) { return ui::Stack(ui::Backdrop("Spy/Night"), Intro(game), Play(game)); }
@@ -117,7 +129,7 @@ ui::View SpySplashView() {
                                   .life = 0.45f,
                                   .speed = 1100,
                                   .gravity = 1800})) |
-         ui::Plays(shot) | ui::Has<AnimEndEvent>;
+         ui::Plays(shot) | ui::Has<AnimEndEvent> | ui::Name("objFxWater");
 }
 
 void RegisterSpyGame() {

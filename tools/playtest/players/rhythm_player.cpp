@@ -3,7 +3,8 @@
 //   rhythm-play ROUND [SPREAD]   presses the arrow keys until that round begins or the game ends. Its timing is off by
 //                                about SPREAD seconds (0).
 //   rhythm-tap [EARLY]           taps the next note's button on the screen, that many seconds early
-//   rhythm-listen NOTES          plays so many notes, and fails unless each is drawn at its ring within 30 ms of its beat
+//   rhythm-listen NOTES          plays so many notes, and fails unless each is drawn at its ring within 30 ms of its
+//   beat
 //                                in the mixed output. Answers the widest gap in milliseconds.
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
+#include "foundation/json_manager.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/selector.h"
@@ -41,7 +43,8 @@ class Hand {
       return;
     }
     for (const Ref<RhythmTabNote>& next : RhythmGame().notes) {
-      if (next->isLeft != isLeft || next->dueTime <= playedUpTo || next->HeightOf(false) < -rhythm::kJudgeZoneReach) continue;
+      if (next->isLeft != isLeft || next->dueTime <= playedUpTo || next->HeightOf(false) < -rhythm::kJudgeZoneReach)
+        continue;
       if (next->HeightOf(false) <= aim) Press(next);
       return;
     }
@@ -117,6 +120,17 @@ std::optional<double> BeatNear(const std::vector<float>& stereo, double around) 
   return beat;
 }
 
+// Every slot has a beat, so the beats alone would not tell of a song that is whole slots out.
+void ExpectChartedHere(const RhythmTabNote& note, double secondsFromNow) {
+  const RhythmManager& game = RhythmGame();
+  const double position = game.audioSource->Position() + secondsFromNow * game.fAudioRatio;
+  const int slot = 1 + static_cast<int>(std::lround((position - rhythm::kMusicOffset) / rhythm::kSecPerNoteUnit));
+  const auto chart = RowsWhere(&Rhythm_NoteData::GroupID, rhythm::ChartOfRound(game.iRound));
+  const Rhythm_NoteData* row = FindBy(chart, &Rhythm_NoteData::Num, slot);
+  if (row && (note.isLeft ? row->LValue : row->RValue) == note.eRhythmNoteDetail) return;
+  throw std::runtime_error(Format("a note arrives that slot {0} of the song does not have", slot));
+}
+
 const Command play("rhythm-play", [](Stage& stage, const Arguments& arguments) {
   const RhythmManager& game = RhythmGame();
   PlayUntil(stage, arguments.Count() > 1 ? arguments.Number(1) : 0,
@@ -148,7 +162,9 @@ const Command listen("rhythm-listen", [](Stage& stage, const Arguments& argument
       const double arrival = now + note->HeightOf(false) / rhythm::kNoteSpeed;
       const bool isNew = arrival > (arrivals.empty() ? 0 : arrivals.back()) + kMargin;
       const bool isNext = arrival >= now && arrival < now + 2 * Stage::kFrameSeconds;
-      if (isNew && isNext && arrivals.size() < arguments.Number(0)) arrivals.push_back(arrival);
+      if (!isNew || !isNext || arrivals.size() == arguments.Number(0)) continue;
+      ExpectChartedHere(*note, arrival - now);
+      arrivals.push_back(arrival);
     }
     return arrivals.size() == arguments.Number(0) && now > arrivals.back() + kMargin;
   });

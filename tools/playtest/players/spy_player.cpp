@@ -1,8 +1,10 @@
 // Plays the spy game by watching its doors.
 //
-//   spy-play SCORE [REACTION [TAP]]   shoots spies and boxes until a trophy is shown, the game ends, or it has SCORE. It
+//   spy-play SCORE [REACTION [TAP]]   shoots spies and boxes until a trophy is shown, the game ends, or it has SCORE.
+//   It
 //                                     notices a target after REACTION seconds (0.4) and needs TAP seconds a shot (0.2).
 //   spy-shoot innocent|hostage [TAPS] plays on until there is one, and shoots it that many times
+//   spy-lives COUNT                   fails unless that many lives are left, bonus lives included
 #include "arcade/spy/spy_manager.h"
 #include "arcade/spy/spy_rules.h"
 #include "engine/core/time.h"
@@ -91,6 +93,12 @@ const Command shoot("spy-shoot", [](Stage& stage, const Arguments& arguments) {
   const double taps = arguments.Count() > 1 ? arguments.Number(1) : 1;
   for (int tap = 0; tap < taps; ++tap) Shoot(stage, *victim);
   return Json();
+});
+
+const Command lives("spy-lives", [](Stage&, const Arguments& arguments) {
+  const int left = SpyGame().LivesLeft();
+  if (left != arguments.Number(0)) throw std::runtime_error(Format("{0} lives are left", left));
+  return Json(left);
 });
 
 }  // namespace
