@@ -19,6 +19,17 @@ namespace {
 constexpr int kContinuePrice = 50;
 constexpr double kScrollDelay = 0.65;
 
+const std::string& CategoryOf(const Event_QuizData& question) {
+  switch (User().eLanguage()) {
+    case ELanguage::KR:
+      return question.Category_KR;
+    case ELanguage::ZH_Hant:
+      return question.Category_CH;
+    default:
+      return question.Category_EN;
+  }
+}
+
 bool CanContinue(const PEventData& run) { return run.isQuizPlay && !(run.isQuizPlayAdsDone && run.isQuizPlayNubbDone); }
 
 void ResetRun(PEventData& run) {
@@ -41,31 +52,25 @@ void StartEventQuiz(PopupBox::OnReady onReady) {
   ShowPopup(PopupBoxType::PopupBoxLuloShopQuiz, OnLayer(PopupCanvasType::Popup_Middle), std::move(onReady));
 }
 
-std::string QuizCategory(int level) {
-  const Event_QuizData* quizData = FindRow(&Event_QuizData::Level, level);
-  if (!quizData) return "";
-  switch (User().eLanguage()) {
-    case ELanguage::KR:
-      return quizData->Category_KR;
-    case ELanguage::ZH_Hant:
-      return quizData->Category_CH;
-    default:
-      return quizData->Category_EN;
-  }
-}
-
 void UIEventQuizContent::FirstInit(const Event_ZimzamQuizReward& reward, Color color, Action select) {
+  quizReward = reward;
   actSelect = std::move(select);
   txLevel->SetText(Format("LV.{0}", reward.Level));
   imgLevel->color = color;
-  txTitle->SetText(QuizCategory(reward.Level));
   rewardImg->SetSprite(ItemSprite(reward.RewardType1, reward.RewardType2));
   txCount->SetNumber(reward.RewardValue);
   objStamp->SetActive(reward.RewardType1 == EItemClass::EventItem3);
-  RefreshButtonUI(reward.Level);
+  DPTitle();
+  RefreshButtonUI();
 }
 
-void UIEventQuizContent::RefreshButtonUI(int level) {
+void UIEventQuizContent::DPTitle() {
+  const Event_QuizData* quizData = FindRow(&Event_QuizData::Level, quizReward.Level);
+  txTitle->SetText(quizData ? CategoryOf(*quizData) : "");
+}
+
+void UIEventQuizContent::RefreshButtonUI() {
+  const int level = quizReward.Level;
   const PEventData& run = User().eventData;
   const bool isNext = level == run.quizLevel + 1;
   const bool isLostForGood = run.isQuizPlay && run.isQuizPlayNubbDone;
@@ -105,7 +110,7 @@ void PopupBoxEventQuiz::Start() {
   txBaseRecord->SetText(Localize(Str::QuizBestLevel, run.quizMaxLevel));
   uiEventQuizScroll->SetListItems(Rows<Event_ZimzamQuizReward>(), colorLevels, [this] { OnChallenge(); });
   After(kScrollDelay, [this] { ScrollMove(User().eventData.quizLevel); });
-  if (CanContinue(run)) OfferContinue();
+  if (CanContinue(run)) OnClickAds();
 }
 
 void PopupBoxEventQuiz::ShowLadder(bool isRunning) {
@@ -141,20 +146,20 @@ void PopupBoxEventQuiz::OnClickPlay() {
 }
 
 void PopupBoxEventQuiz::OnChallenge() {
-  if (CanContinue(User().eventData)) return OfferContinue();
+  if (CanContinue(User().eventData)) return OnClickAds();
   Dismiss();
   StartEventQuiz();
 }
 
-void PopupBoxEventQuiz::OfferContinue() {
+void PopupBoxEventQuiz::OnClickAds() {
   PopupBoxYesNoADSParam offer{.adsDoneCheck = User().eventData.isQuizPlayAdsDone, .price = kContinuePrice};
   offer.subjectYes.Subscribe(
-      this, [this, isForCash = offer.adsDoneCheck](int) { isForCash ? ContinueForCash() : ContinueForAd(); });
+      this, [this, isForCash = offer.adsDoneCheck](int) { isForCash ? ContinueForCash() : ADSWatch(); });
   offer.subjectNo.Subscribe(this, [](int) { GiveUp(); });
   ShowPopup(PopupBoxType::PopupBoxYesNoADS, OnLayer(PopupCanvasType::Popup_Top, offer));
 }
 
-void PopupBoxEventQuiz::ContinueForAd() {
+void PopupBoxEventQuiz::ADSWatch() {
   AdsManager::Instance().ShowRewardedAd(Guard([this] {
     LogInfo("The quiz run goes on for an ad");
     User().eventData.isQuizPlay = false;

@@ -16,8 +16,6 @@ inline constexpr int kQuizEntryFee = 10;
 
 // Opens the quiz on the ladder's next level.
 void StartEventQuiz(PopupBox::OnReady onReady = {});
-// The theme of a level's questions, in the player's language.
-std::string QuizCategory(int level);
 
 // One level.
 class UIEventQuizContent : public Component {
@@ -38,8 +36,10 @@ class UIEventQuizContent : public Component {
   Ref<Text> txClearAbdChallenge;
 
  private:
-  void RefreshButtonUI(int level);
+  void DPTitle();
+  void RefreshButtonUI();
 
+  Event_ZimzamQuizReward quizReward;
   Action actSelect;
 };
 
@@ -76,8 +76,9 @@ class PopupBoxEventQuiz : public Popup<> {
  private:
   void ShowLadder(bool isRunning);
   void ScrollMove(int iTargetLevel);
-  void OfferContinue();
-  void ContinueForAd();
+  // The offer to continue.
+  void OnClickAds();
+  void ADSWatch();
   void ContinueForCash();
 
   Handle sdScrollMove;

@@ -151,9 +151,8 @@ void TrackRace::ReflashDrinks() {
 }
 
 void TrackRace::OnClickDownBooster() {
-  // A completed lap takes no drinks. Its lottery comes back if it was left undrawn.
-  if (Saved(course.percent) >= 1) return OnLabReward();
-  if (Saved(course.drinks) <= 0) return;
+  // A completed lap takes no drinks until its lottery has rolled it over.
+  if (Saved(course.drinks) <= 0 || Saved(course.percent) >= 1) return;
   AudioManager::Instance().PlaySFX(kClickSound);
   hold.emplace();
   fxBoost->Show();
@@ -195,7 +194,6 @@ void TrackRace::CapsuleRewardCheck() {
 }
 
 void TrackRace::OnLabReward() {
-  if (animRewardOpen->IsActive() || PopupBox::Instance().Find(PopupBoxType::PopupBoxEventPreviewLottery)) return;
   if (txDoneLap) txDoneLap->SetText(Localize(Str::LapNumber, Saved(course.lap) + 1));
   animRewardOpen->InitData([this] { OpenLottery(); });
   animRewardOpen->Show();

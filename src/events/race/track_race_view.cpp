@@ -123,12 +123,8 @@ ui::View DrinkButton(TrackRace& race) {
 
 ui::View LapFinish(ui::View caption) {
   constexpr float kSeconds = 1.6f;
-  const auto flag = [](float side) {
-    return ui::Stack(ui::Icon("Icon/chequered-flag", 420) | ui::Pivot(ui::kBottomLeft) |
-                     ui::Plays(theme::Sway(9, 0.5f))) |
-           ui::At(side * 230, 230) | (side < 0 ? ui::FlipX : ui::Float);
-  };
-  ui::View cheer = ui::Stack(theme::Rays(1700), theme::Confetti(), flag(-1), flag(1),
+  ui::View flags = ui::Icon("Icon/chequered-flag", 640) | ui::At(0, 300) | ui::Plays(theme::Sway(9, 0.5f));
+  ui::View cheer = ui::Stack(theme::Rays(1700), theme::Confetti(), flags,
                              theme::Ribbon(Str::RaceLapDone, theme::kOrange) | ui::At(0, -40), std::move(caption)) |
                    ui::Plays(theme::PopIn());
   return theme::Overlay(cheer) | ui::Plays(Clip("LapFinish").Event(kSeconds, "OnAnimEnd")) | ui::Has<AnimEndEvent>;

@@ -40,7 +40,7 @@ Routine PopupBoxEventZimzamEntry::Capture() {
   co_await Seconds(kSaveDelay);
 
   Device& device = Device::Current();
-  const std::string name = Format("ScreenShot_{0}.png", device.LocalNow().ToString("yyyy-MM-dd_HH-mm-ss"));
+  const std::string name = Format("ScreenShot_{0:yyyy-MM-dd_HH-mm-ss}.png", device.LocalNow());
   RunOnWorker(
       [&device, name, picture = std::move(picture)] { device.SaveToGallery(kAlbum, name, picture.EncodePng()); },
       [this] { isFilm = false; });

@@ -10,9 +10,9 @@ namespace {
 constexpr float kCardGap = 20;
 constexpr Vec2 kCardSize{kLogInCardPitch - kCardGap, 760};
 
-// Taps go through it to the buttons, which tell why the card cannot be taken.
-ui::View Veil(Color color, ui::View sign) {
-  return ui::Stack(std::move(sign) | ui::At(0, -190)) | ui::Float | ui::Fill | ui::Background({color, 44});
+// It hides the buttons. Taps go through to them, and they tell why the card cannot be taken.
+ui::View Cover(Color color, ui::View sign) {
+  return ui::Stack(std::move(sign)) | ui::Size(272, 330) | ui::Pin(ui::kBottom, 0, 190) | ui::Background({color, 36});
 }
 
 ui::View DayCard(EventZimzamRewardGroup& card) {
@@ -26,9 +26,8 @@ ui::View DayCard(EventZimzamRewardGroup& card) {
              theme::Button(Str::Claim, ACTION(card, OnClickGet), {.width = kButtonWidth, .height = kButtonHeight}),
              theme::Button("x2", ACTION(card, OnClickGetAds),
                            {theme::kPurple, kButtonWidth, kButtonHeight, theme::kAdIcon}),
-             Veil(theme::kCream.WithAlpha(0.7f), theme::CheckMark(170) | ui::Plays(theme::PopIn())) |
-                 FIELD(card, objDone),
-             Veil(theme::kInk.WithAlpha(0.38f), Padlock(140)) | FIELD(card, objLockGroup)) |
+             Cover(Rgb(0xDDF3CC), theme::CheckMark(170) | ui::Plays(theme::PopIn())) | FIELD(card, objDone),
+             Cover(Rgb(0xE6E0F2), Padlock(140)) | FIELD(card, objLockGroup)) |
          ui::Gap(18) | ui::Size(kCardSize.x, kCardSize.y) | ui::Background(theme::PaintCard, kWhite);
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 ui::View Tile(Sprite picture, StringId name, Color color, const ui::Command& command, int place) {
   ui::View face = ui::Column(ui::Stack(theme::Glow(330, kWhite.WithAlpha(0.7f)),
-                                       ui::Icon(picture, 230) | ui::Plays(theme::Bob(6, 2.4f, 0.23f * place))),
-                             theme::Note(name, theme::kOutlined.Sized(48))) |
-                  ui::Gap(16);
+                                       ui::Icon(picture, 220) | ui::Plays(theme::Bob(6, 2.4f, 0.23f * place))),
+                             theme::Note(name, theme::kOutlined.Sized(50).Wrapped()) | ui::Size(340, 124)) |
+                  ui::Gap(4);
   return theme::ButtonWith(std::move(face), command, {.color = color, .width = 402, .height = 440});
 }
 
