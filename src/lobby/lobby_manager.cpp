@@ -19,6 +19,7 @@
 #include "lobby/player/level_popups.h"
 #include "platform/log.h"
 #include "startup/ads_manager.h"
+#include "startup/stand_ins/system_sheet.h"
 #include "startup/version_number.h"
 #include "strings/common.h"
 #include "strings/lobby.h"
@@ -80,7 +81,7 @@ void LobbyManager::Start() {
 }
 
 void LobbyManager::Update() {
-  if (Input::Current().KeyReleased(Key::Escape)) OnBackKey();
+  if (Input::Current().KeyReleased(Key::Escape) && !IsSystemInFront()) OnBackKey();
   ShowSelectedTab();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "foundation/popup/popup_box.h"
+#include "foundation/popup/popup_canvas.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/selector.h"
@@ -108,6 +109,7 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
   for (const auto& [other, unused] : PopupBox::Instance().Samples()) {
     while (const Ref<Node> open = PopupBox::Instance().Find(other)) open->Destroy();
   }
+  for (PopupCanvas* layer : FindAll<PopupCanvas>("PopupCanvas")) layer->HideBackdrop();
   Time::SetScale(1);
   return faults;
 }

@@ -144,7 +144,10 @@ int PlayInput(Stage& stage) {
   for (std::string line; stage.IsRunning() && !isToldToEnd && std::getline(std::cin, line);) {
     if (!IsCommand(line)) continue;
     try {
-      Answer(true, RunCommand(stage, line));
+      const Json value = RunCommand(stage, line);
+      // Whoever reads the answer may look at the save files next.
+      if (stage.IsRunning()) stage.AwaitServices();
+      Answer(true, value);
     } catch (const std::exception& failure) {
       Answer(false, failure.what());
     }

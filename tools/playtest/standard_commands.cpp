@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "foundation/localize.h"
 #include "foundation/popup/popup_box.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/scenes.h"
 #include "foundation/tables/common_tables.h"
 #include "platform/services/online_services.h"
@@ -88,6 +89,14 @@ void AwaitBoot(Stage& stage) {
   stage.Until([] { return Localize(Str::Ok) != kStringError; }, "the boot");
 }
 
+// Until the boot has read the saves, the records are not the player's, and a change to them would be overwritten.
+Command::Run OnRecords(Command::Run run) {
+  return [run](Stage& stage, const Arguments& arguments) {
+    stage.TryUntil([] { return SaveManager::Instance().isFirstLoadDone; }, Stage::kPatience);
+    return run(stage, arguments);
+  };
+}
+
 void Scene(Stage& stage, const Arguments& arguments) {
   if (!World::Current().HasScene(SceneKey(arguments.Word(0))))
     throw std::runtime_error("no scene " + arguments.Word(0));
@@ -161,10 +170,11 @@ const Command kCommands[] = {
     {"pinch", Step(Pinch)},
     {"key", Step(PressKey)},
     {"type", Step(Type)},
-    {"get", [](Stage&, auto& arguments) { return GetRecord(arguments.Word(0)); }},
-    {"set", Step([](Stage&, auto& arguments) { SetRecord(arguments.Word(0), arguments.Rest(1)); })},
-    {"expect",
-     [](Stage&, auto& arguments) { return ExpectRecord(arguments.Word(0), arguments.Word(1), arguments.Rest(2)); }},
+    {"get", OnRecords([](Stage&, auto& arguments) { return GetRecord(arguments.Word(0)); })},
+    {"set", OnRecords(Step([](Stage&, auto& arguments) { SetRecord(arguments.Word(0), arguments.Rest(1)); }))},
+    {"expect", OnRecords([](Stage&, auto& arguments) {
+       return ExpectRecord(arguments.Word(0), arguments.Word(1), arguments.Rest(2));
+     })},
     {"clock", Step([](Stage&, auto& arguments) { Device::Current().AdvanceClock(arguments.Number(0)); })},
     {"scene", Step(Scene)},
     {"open", Step(Open)},

@@ -26,6 +26,9 @@ is that of the game's settings; a settings.json beside the database overrides it
 The second form sends a push message to a topic.
 )";
 
+// Enough that a few stalled clients keep nobody else waiting.
+constexpr size_t kThreads = 64;
+
 using Arguments = std::map<std::string, std::string>;
 
 Arguments ReadArguments(int count, char** words) {
@@ -70,7 +73,8 @@ void Serve(const Arguments& arguments) {
                           .packsFolder = arguments.at("--packs"),
                           .timeToken = settings.timeToken,
                           .address = arguments.at("--address"),
-                          .port = ReadPort(arguments.at("--port"))});
+                          .port = ReadPort(arguments.at("--port")),
+                          .threads = kThreads});
   std::puts(host.Url().c_str());
   std::fflush(stdout);
   int received = 0;

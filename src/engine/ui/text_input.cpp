@@ -43,10 +43,10 @@ void TextInput::TakeKeys() {
 
 void TextInput::ShowValue() {
   if (!label) return;
-  const bool showsPlaceholder = value.empty() && !focused;
-  std::string shown = showsPlaceholder ? placeholder : isSecret ? std::string(LengthOf(value), '*') : value;
-  if (focused) shown += std::fmod(Time::RealNow(), 1) < 0.5 ? "|" : "<color=#00000000>|</color>";
-  label->SetText(std::move(shown));
+  const bool showsPlaceholder = value.empty();
+  const std::string caret = !focused ? "" : std::fmod(Time::RealNow(), 1) < 0.5 ? "|" : "<color=#00000000>|</color>";
+  const std::string typed = isSecret ? std::string(LengthOf(value), '*') : value;
+  label->SetText(showsPlaceholder ? caret + placeholder : typed + caret);
   label->color.a = showsPlaceholder ? kPlaceholderAlpha : 1;
 }
 

@@ -195,6 +195,7 @@ void PopupBoxSetting::OnClickCoupon() {
   if (++couponCnt < kCouponTaps) return;
   objCouponPopup->Show();
   txCoupon->SetText("");
+  txCoupon->Focus();
 }
 
 void PopupBoxSetting::OnClickCouponOK() {

@@ -11,6 +11,9 @@ inline constexpr int kSystemOrder = 1000;
 // Puts the view on a canvas of its own below `service`'s node. Destroying the answer takes it away.
 Node& ShowAboveGame(Component& service, ui::View view, int order = kSystemOrder);
 
+// While a sheet or a full-screen ad is up, the keys are not meant for the game.
+bool IsSystemInFront();
+
 // A white sheet that rises from the bottom of the screen, headed by the service's name and a "stand-in" tag.
 ui::View SystemSheet(Sprite icon, theme::Caption service, ui::Views children);
 

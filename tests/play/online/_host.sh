@@ -21,7 +21,7 @@ serve() {
   port=${url##*:}
 }
 
-start_host() { serve "$bin/servicehost" --db "$scratch/host.db" --packs "$scratch/packs" --port "$port"; }
+start_host() { serve "$bin/servicehost" --db "$scratch/host/services.db" --packs "$scratch/packs" --port "$port"; }
 
 # The signal takes a moment to reach every thread.
 pause_host() {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/files.h"
 #include "platform/format.h"
 
 namespace zorvane {
@@ -60,6 +61,7 @@ Json Column(sqlite3_stmt* statement, int index) {
 }  // namespace
 
 Database::Database(const std::string& path) : connection(nullptr, sqlite3_close) {
+  MakeFolders(ParentFolder(path));
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(path.c_str(), &opened);
   connection.reset(opened);

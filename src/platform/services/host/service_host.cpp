@@ -24,7 +24,7 @@ using Handled = httplib::Server::HandlerResponse;
 
 constexpr size_t kLargestBody = 4 << 20;
 constexpr size_t kLongestPath = 256;
-constexpr size_t kThreads = 6;
+
 constexpr int kIdleSeconds = 2;
 constexpr const char* kJsonType = "application/json";
 constexpr const char* kFirstVersion = "1.00.00";
@@ -122,7 +122,7 @@ class ServiceHost::Server {
   void Configure() {
     const auto answer = [this](const Request& request, Response& response) { Answer(request, response); };
     http.Get(".*", answer).Post(".*", answer).Put(".*", answer);
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http.new_task_queue = [this] { return new httplib::ThreadPool(options.threads); };
     http.set_pre_routing_handler(Screen);
     http.set_error_handler(httplib::Server::Handler(Explain));
     http.set_socket_options(ClaimPortAlone);

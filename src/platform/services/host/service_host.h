@@ -15,7 +15,8 @@ struct ServiceHostOptions {
   std::string packsFolder;  // manifest.json, the packs and, to demand a newer game, VersionInfo.json.
   std::string timeToken;
   std::string address = "127.0.0.1";
-  int port = 0;  // 0 takes a free one.
+  int port = 0;        // 0 takes a free one.
+  size_t threads = 6;  // Each open connection holds one.
   std::function<DateTime()> clock = SystemUtcNow;
 };
 
