@@ -101,6 +101,9 @@ void Scene(Stage& stage, const Arguments& arguments) {
   if (!World::Current().HasScene(SceneKey(arguments.Word(0))))
     throw std::runtime_error("no scene " + arguments.Word(0));
   if (arguments.Word(0) != NameOf(ESceneType::Logo) && arguments.Word(0) != NameOf(ESceneType::Login)) AwaitBoot(stage);
+  // A popup that the old scene is about to open goes with it, rather than turn up in the new one.
+  stage.Frame();
+  stage.Frame();
   World::Current().LoadScene(SceneKey(arguments.Word(0)));
   stage.Frame();
 }

@@ -120,7 +120,7 @@ void FOManager::OnCatchWembelQuestWembel(int iWembelID) {
 }
 
 void FOManager::EpiopenPopupCheckAndOn() {
-  const int chapter = User().userInfo.currentChapter;
+  const int chapter = CurrentChapter();
   const PFindChapterData* record = RequireRecord(chapter);
   if (!record || record->iEpisode > kLastCatchEpisode) return;
   const int episode = record->iEpisode;

@@ -144,7 +144,7 @@ void FOManager::ShowPuzzleGuide() {
 }
 
 void FOManager::MapReflash() {
-  const int chapter = User().userInfo.currentChapter;
+  const int chapter = CurrentChapter();
   RepeatQuest(chapter);
   OnReflashMap.Fire();
   OnFORepeatQuestReflash.Fire();

@@ -1,8 +1,7 @@
 #include "foundation/quests/quest_records.h"
 
-#include <algorithm>
-
 #include "foundation/list_extras.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
 
@@ -10,6 +9,20 @@ namespace zorvane {
 
 bool IsItemReward(const FO_RewardData& reward) {
   return reward.RewardType1 < EItemClass::GetFOQuest || reward.RewardType1 > EItemClass::MapOpen;
+}
+
+int CurrentChapter() { return User().userInfo.currentChapter; }
+
+void EnsureChapterRecord(int chapter) {
+  if (ChapterRecord(chapter)) return;
+  User().findObjectInfo.currentChapterData.push_back({.iChapter = chapter});
+  Save(ESaveData::FindObjectInfo);
+}
+
+void EnsureCatchChapterRecord(int chapter) {
+  if (CatchChapterRecord(chapter)) return;
+  User().catchWembel.currentChapterData.push_back({.iChapter = chapter});
+  Save(ESaveData::CatchWembel);
 }
 
 PFindChapterData* ChapterRecord(int chapter) {
@@ -40,13 +53,6 @@ bool HoldQuest(const FO_QuestData& quest, int chapter) {
 bool IsQuestCleared(int questId) {
   const PFindObjectQuestData* held = HeldQuest(questId);
   return (held && held->isClear) || Contains(User().findObjectInfo.clearQuestIds, questId);
-}
-
-int CountFound(const FO_QuestObject& need) {
-  const std::vector<PFindObject>& finds = User().findObjectInfo.findObjects;
-  return std::count_if(finds.begin(), finds.end(), [&](const PFindObject& find) {
-    return find.questID == need.QuestID && find.id == need.FindObjectID;
-  });
 }
 
 void ForgetFinds(int questId) {

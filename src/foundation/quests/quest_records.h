@@ -24,6 +24,12 @@ constexpr bool IsCollectionId(int id) { return id >= kFirstCollectionQuest && id
 // Whether the reward is something to show, rather than a quest, an episode or a map region.
 bool IsItemReward(const FO_RewardData& reward);
 
+int CurrentChapter();
+
+// Both add the record of a chapter that has none, at its first episode, and save it.
+void EnsureChapterRecord(int chapter);
+void EnsureCatchChapterRecord(int chapter);
+
 // All null when there is none.
 PFindChapterData* ChapterRecord(int chapter);
 PFindChapterData* CatchChapterRecord(int chapter);
@@ -34,8 +40,6 @@ PFindRepeatQuest* RepeatSlot(int questId);
 bool HoldQuest(const FO_QuestData& quest, int chapter);
 // Paid, or found in full and waiting for its claim.
 bool IsQuestCleared(int questId);
-// How many of the objects that this row asks for have been found for its quest.
-int CountFound(const FO_QuestObject& need);
 void ForgetFinds(int questId);
 
 // The episode that issues the quest; -1 when no episode does.

@@ -1,7 +1,5 @@
 #include "hunt/catch/bonus_stage.h"
 
-#include <algorithm>
-
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/params/catch_params.h"
@@ -12,6 +10,7 @@
 #include "foundation/tables/catch_tables.h"
 #include "foundation/theme/theme.h"
 #include "foundation/user_manager.h"
+#include "hunt/find_records.h"
 
 namespace zorvane {
 namespace {
@@ -35,13 +34,13 @@ void BonusStage::Start() {
   ShowTime();
   User().OnBonusStageStart.Subscribe(this, [this] { Begin(); });
   User().OnFindObjectCatchSelect.Subscribe(this, [this] {
-    if (isBonusStageStart && CountFinds() >= kGoal) BonusStageEnd();
+    if (isBonusStageStart && FindsSoFar() >= kGoal) BonusStageEnd();
   });
   ShowPopup(PopupBoxType::PopupBoxCatchBounsEpisodeOpen);
 }
 
 void BonusStage::Begin() {
-  const int chapter = User().userInfo.currentChapter;
+  const int chapter = CurrentChapter();
   const PFindChapterData* record = CatchChapterRecord(chapter);
   if (isBonusStageStart || !record) return;
   isBonusStageStart = true;
@@ -80,10 +79,7 @@ void BonusStage::StopTicking() {
   audioSourceTimer = nullptr;
 }
 
-int BonusStage::CountFinds() const {
-  const std::vector<PFindObject>& finds = User().catchWembel.findObjects;
-  return std::count_if(finds.begin(), finds.end(), [this](const PFindObject& find) { return find.questID == questID; });
-}
+int BonusStage::FindsSoFar() const { return CountFinds(User().catchWembel.findObjects, questID); }
 
 void BonusStage::BonusStageEnd() {
   isBonusStageStart = false;
@@ -91,7 +87,7 @@ void BonusStage::BonusStageEnd() {
   animHurry->Stop();
   std::erase_if(User().catchWembel.getQuests, [this](const auto& held) { return held.questID == questID; });
 
-  const int finds = CountFinds();
+  const int finds = FindsSoFar();
   const PopupBoxCatchBonusResultParam result{
       .rewardDatas = RewardsFor(finds), .findCount = finds, .actClose = Guard(leave)};
   const Action shown = RewardGrants::Instance().Owe({.rewards = result.rewardDatas});

@@ -28,7 +28,7 @@ class BonusStage : public Component {
   void BonusStageEnd();
   void ShowTime();
   void StopTicking();
-  int CountFinds() const;
+  int FindsSoFar() const;
 
   int questID = 0;
   float fBonusTimeCurrent = 0;

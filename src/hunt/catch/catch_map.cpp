@@ -15,7 +15,7 @@ namespace {
 
 constexpr double kRecipePopupDelay = 1.5;
 
-void CheckQuests() { FOManager::Instance().OnCatchWembelQuestCheck(User().userInfo.currentChapter); }
+void CheckQuests() { FOManager::Instance().OnCatchWembelQuestCheck(CurrentChapter()); }
 
 void ShowRecipe(int recipeID) {
   PopupBoxFindCollectionParam param;
@@ -49,7 +49,7 @@ void CatchMap::Start() {
 
 std::vector<HuntMap::TrackedQuest> CatchMap::QuestsToTrack() const {
   std::vector<TrackedQuest> quests;
-  for (const int id : OpenCatchQuests(User().userInfo.currentChapter)) {
+  for (const int id : OpenCatchQuests(CurrentChapter())) {
     // A bonus stage that was left halfway leaves its quest behind.
     if (id <= kLastStoryQuest) quests.push_back({id, NeedsOf<Catch_QuestObject>(id)});
   }
@@ -72,10 +72,11 @@ void CatchMap::OnQuestComplete(int questID) {
 
   if (quest->RecipeID > 0) {
     // The quest service owns the wait, so the story goes on for a player who leaves during it.
-    FOManager::Instance().After(kRecipePopupDelay, [recipeID = quest->RecipeID] { ShowRecipe(recipeID); });
+    recipeWait = FOManager::Instance().After(kRecipePopupDelay, [recipeID = quest->RecipeID] { ShowRecipe(recipeID); });
   } else {
     FOManager::Instance().OnReflashMap.Fire();
-    CheckQuests();
+    // That popup checks as it closes; the episode's own would otherwise open beneath it.
+    if (!recipeWait.IsRunning()) CheckQuests();
   }
   LogInfo("캐치더웸벨 퀘스트ID {0} 클리어", questID);
 }

@@ -21,6 +21,7 @@ class CatchMap final : public HuntMap {
   bool IsPiece(int objectID) const override;
 
   std::vector<Vec2> cameraRange;
+  Handle recipeWait;  // until the popup of a recipe item that was just earned
 };
 
 }  // namespace zorvane

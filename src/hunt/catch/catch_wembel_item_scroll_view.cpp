@@ -5,6 +5,7 @@
 #include "foundation/localize.h"
 #include "foundation/tables/catch_tables.h"
 #include "foundation/user_manager.h"
+#include "hunt/catch/bonus_stage.h"
 #include "hunt/catch/catch_progress.h"
 #include "hunt/catch/find_object_catch.h"
 #include "hunt/object_ids.h"
@@ -15,23 +16,22 @@ namespace zorvane {
 namespace {
 
 constexpr double kFirstBuildDelay = 0.02;
-constexpr int kBonusGoal = 100;
 
-const PFindChapterData* CurrentChapter() { return CatchChapterRecord(User().userInfo.currentChapter); }
+const PFindChapterData* CurrentRecord() { return CatchChapterRecord(CurrentChapter()); }
 
 Catch_QuestObject BonusLine() {
-  const PFindChapterData* chapter = CurrentChapter();
+  const PFindChapterData* chapter = CurrentRecord();
   Catch_QuestObject line;
-  line.QuestID = BonusQuestId(User().userInfo.currentChapter, chapter ? chapter->iEpisode : 1);
+  line.QuestID = BonusQuestId(CurrentChapter(), chapter ? chapter->iEpisode : 1);
   line.FindObjectID = kBonusRowObject;
-  line.FindCount = kBonusGoal;
+  line.FindCount = BonusStage::kGoal;
   return line;
 }
 
 // What the held quests whose character is caught ask for, recipe items apart.
 std::vector<Catch_QuestObject> WantedLines() {
   std::vector<Catch_QuestObject> lines;
-  for (const int questID : OpenCatchQuests(User().userInfo.currentChapter)) {
+  for (const int questID : OpenCatchQuests(CurrentChapter())) {
     if (questID > kLastStoryQuest) continue;
     const Catch_QuestData* quest = FindRow(&Catch_QuestData::QuestID, questID);
     if (!quest) LogError("OnReflashQuest Error! questDataJson == null");
@@ -68,7 +68,7 @@ void CatchWembelItemScrollView::ShowTotals() {
   const Finds& finds = User().catchWembel.findObjects;
   Total total;
   if (User().isCatchWembelBonusStage) {
-    total = {.wanted = kBonusGoal, .found = CountFinds(finds, BonusLine().QuestID)};
+    total = {.wanted = BonusStage::kGoal, .found = CountFinds(finds, BonusLine().QuestID)};
   } else {
     for (const Catch_QuestObject& line : WantedLines()) {
       total.wanted += line.FindCount;
@@ -98,7 +98,7 @@ void CatchWembelItemScrollView::MoveWorldObjectToUI(Findable& object) {
 bool CatchWembelItemScrollView::WantsAdvice() const { return !User().isCatchWembelBonusStage && !IsActiveQuest(); }
 
 std::optional<std::string> CatchWembelItemScrollView::Advice() const {
-  if (const PFindChapterData* chapter = CurrentChapter()) {
+  if (const PFindChapterData* chapter = CurrentRecord()) {
     if (chapter->iEpisode >= kCatchEndEpisode) return Localize(Str::GuideCatchCleared);
     const CatchProgress progress = CatchProgress::Of(*chapter);
     if (progress.caught < progress.characters) return Localize(Str::GuideCatchWembel);

@@ -1,12 +1,13 @@
 #include "hunt/catch/find_object_catch.h"
 
+#include "foundation/json_manager.h"
 #include "foundation/popup/params/catch_params.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/quests/fo_manager.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/tables/catch_tables.h"
 #include "foundation/user_manager.h"
-#include "hunt/find_records.h"
+#include "hunt/catch/catch_progress.h"
 #include "hunt/object_ids.h"
 #include "platform/log.h"
 
@@ -16,7 +17,7 @@ namespace {
 // The episode before the present one while a bonus stage is played; else 0.
 int StageBeingPlayed() {
   if (!User().isCatchWembelBonusStage) return 0;
-  const PFindChapterData* chapter = CatchChapterRecord(User().userInfo.currentChapter);
+  const PFindChapterData* chapter = CatchChapterRecord(CurrentChapter());
   return chapter && chapter->iEpisode > 1 ? chapter->iEpisode - 1 : -1;
 }
 
@@ -44,7 +45,7 @@ bool FindObjectCatch::MayShow() const {
   const auto* held = FindBy(state.getQuests, &PFindObjectCatchQuestData::questID, questID);
   if (!myQuestDataJson || !held || held->isClear) return false;
   const bool waitsForCharacter = IsPlainCatchObject(id) || IsRecipeItem(id);
-  return !waitsForCharacter || HasFindOfObject(state.findObjects, myQuestDataJson->WembelID);
+  return !waitsForCharacter || IsCaught(myQuestDataJson->WembelID);
 }
 
 void FindObjectCatch::OnFound() {

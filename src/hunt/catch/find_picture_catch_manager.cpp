@@ -25,20 +25,15 @@ constexpr const char* kDefaultMusic = "BGM/BGM_CatchWembel";
 constexpr int kMagnifierJackpotUID = 79;
 constexpr double kFirstVisitDelay = 0.03;
 
-int CurrentChapter() { return User().userInfo.currentChapter; }
 bool IsBonusStage() { return User().isCatchWembelBonusStage; }
 
 }  // namespace
 
 void FindPictureCatchManager::Start() {
   HuntSceneManager::Start();
-  if (!CatchChapterRecord(CurrentChapter())) {
-    User().catchWembel.currentChapterData.push_back({.iChapter = CurrentChapter()});
-    Save(ESaveData::CatchWembel);
-  }
+  EnsureCatchChapterRecord(CurrentChapter());
   tools->nothingToMagnify = Str::NoWembelToFind;
-  objChapterFrame->SetActive(!IsBonusStage());
-  rectLeftGroup->SetActive(!IsBonusStage());
+  objHiddenUI->SetActive(!IsBonusStage());
   objEnergyGroup->SetActive(!IsBonusStage());
   if (!IsBonusStage()) StartStory();
 }
@@ -47,7 +42,7 @@ void FindPictureCatchManager::StartStory() {
   FOManager::Instance().OnCatchWembelQuestGet.Subscribe(this, [this] { OnReflashQuestUI(); });
   User().OnFOEpisodeReflash.Subscribe(this, [this] { OnReflashQuestUI(); });
   User().OnCatchWembelMagnifierGuide.Subscribe(this, [this] { GiveGuideMagnifier(); });
-  PrepareJackpot(kMagnifierJackpotUID);
+  PrepareJackpot(kMagnifierJackpotUID, "JackpotMagnifierGroup");
   FOManager::Instance().OnCatchWembelQuestCheck(CurrentChapter());
   OnReflashQuestUI();
   isCartoonDue = !User().catchWembel.isAnimationPopup;

@@ -30,8 +30,8 @@ ui::View Counters(FindPictureCatchManager& scene) {
 }  // namespace
 
 ui::View FindPictureCatchView(FindPictureCatchManager& scene) {
-  HuntSceneParts parts{.objectList =
-                           ui::Make<CatchWembelItemScrollView>([](auto& list) { return ObjectListView(list); })};
+  ui::View strip = ui::Make<CatchWembelItemScrollView>([](auto& list) { return ObjectListView(list); });
+  HuntSceneParts parts{.objectList = std::move(strip) | ui::Name("catchWembelItemScrollView")};
   auto& list = *parts.objectList->Get<CatchWembelItemScrollView>();
   parts.leftColumn = Counters(scene) | FIELD(list, uiFindObjectGroupCollection);
   if (User().isCatchWembelBonusStage) {

@@ -47,10 +47,10 @@ void UIFindObjectGroup::InitData(const Catch_QuestObject& row) {
   ShowProgress(CountFinds(User().catchWembel.findObjects, need));
 }
 
-void UIFindObjectGroup::InitDataNPC(const FO_QuestObject& row, bool isDone) {
+void UIFindObjectGroup::InitDataNPC(const FO_QuestObject& row) {
   Describe(row);
   ShowProgress(CountFinds(User().findObjectInfo.findObjects, need));
-  if (objQuestCompleted) objQuestCompleted->SetActive(isDone);
+  if (objQuestCompleted) objQuestCompleted->SetActive(IsComplete());
 }
 
 void UIFindObjectGroup::InitDataPopup(const FO_QuestObject& row) {

@@ -31,8 +31,8 @@ class UIFindObjectGroup : public Component {
   // A row of the strip: "found/wanted".
   void InitData(const FO_QuestObject& row);
   void InitData(const Catch_QuestObject& row);
-  // A cell of a character's bubble: "found/wanted", ticked when `isDone`.
-  void InitDataNPC(const FO_QuestObject& row, bool isDone);
+  // A cell of a character's bubble: "found/wanted", ticked when all are found.
+  void InitDataNPC(const FO_QuestObject& row);
   // A cell of a popup: "x wanted", and the name.
   void InitDataPopup(const FO_QuestObject& row);
   void InitDataPopupCatch(const Catch_QuestObject& row);

@@ -16,7 +16,8 @@ ui::View EffectView() {
                         .On("wembel")
                         .Y({{0, 0}, {0.35, 220, Ease::Out}, {0.9, 60, Ease::OutBounce}});
   ui::View wembel = ui::Icon("Mascot/Wembel_Surprised", 320) | ui::Name("wembel") | ui::Plays(theme::Sway(8, 0.7f));
-  return OneShotView(ui::Stack(theme::Rays(760), wembel, theme::StarBurstEffect(380)), clip) | ui::Has<WorldMarker>;
+  return OneShotView(ui::Stack(theme::Rays(760), wembel, theme::StarBurstEffect(380)), clip) | ui::Has<WorldMarker> |
+         ui::Name("objFindWembels");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/save/save_manager.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/user_manager.h"
 #include "hunt/map/find_object.h"
@@ -93,10 +92,6 @@ void FindPictureMap::BuildMarks(const MapFile& file) {
 }
 
 void FindPictureMap::Start() {
-  if (!ChapterRecord(chapterID)) {
-    User().findObjectInfo.currentChapterData.push_back({.iChapter = chapterID});
-    Save(ESaveData::FindObjectInfo);
-  }
   HuntMap::Start();
 
   User().OnFOGetNpc.Subscribe(this, [this](int npcID, const std::function<void(Ref<FONpcObject>)>& answer) {

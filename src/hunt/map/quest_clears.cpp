@@ -25,7 +25,7 @@ std::vector<FO_RewardData> RewardsOf(const FO_QuestData& quest) {
 
 // Whether the next chapter is due to be announced.
 bool IsCheckChapter() {
-  const int current = User().userInfo.currentChapter;
+  const int current = CurrentChapter();
   const PFindChapterData* chapter = ChapterRecord(current);
   return chapter && current < FirstRow<FO_ConstValue>().MaxChapter &&
          chapter->iEpisode >= kEpisodeThatOpensNextChapter && !chapter->isNextChapterOpenPopup;
@@ -63,7 +63,7 @@ void MarkDone(int questID) {
 
 // A mission's counter is never left below what a cleared quest must have added to it.
 void TazzelQuestClearCheck(int questID) {
-  const auto missions = RowsWhere(&Event_TazzelMission::Chapter, User().userInfo.currentChapter);
+  const auto missions = RowsWhere(&Event_TazzelMission::Chapter, CurrentChapter());
   const auto mission = std::find_if(missions.begin(), missions.end(), [=](const Event_TazzelMission& row) {
     return Contains(row.iFOQuestIDs(), questID);
   });

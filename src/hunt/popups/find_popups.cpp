@@ -59,10 +59,6 @@ void PopupBoxFindObjectList::Start() {
       [&](UIFindObjectGroup& cell, int i) { cell.InitDataPopup(lines[i]); });
 }
 
-void PopupBoxFindObjectList::Close() {
-  if (param.actClose) param.actClose();
-}
-
 void PopupBoxFindCollection::Start() {
   const bool isRecipe = param.recipeID != kNoRecipe;
   txTitle->SetText(Localize(isRecipe ? Str::HuntRecipeFound : Str::HuntPieceFound));
@@ -73,10 +69,6 @@ void PopupBoxFindCollection::Start() {
   } else if (param.questDataJson) {
     imgItem->SetSprite(PieceOf(*param.questDataJson));
   }
-}
-
-void PopupBoxFindCollection::Close() {
-  if (param.actClose) param.actClose();
 }
 
 void PopupBoxFindCollection::OnClickGoAlbum() {

@@ -1,24 +1,23 @@
 // Two small popups of the hunt: what a new quest asks for, and the piece that a quest has just earned.
 #pragma once
 
+#include "foundation/popup/chained_popup.h"
 #include "foundation/popup/params/quest_params.h"
-#include "foundation/popup/popup_box.h"
 
 namespace zorvane {
 
 class Image;
 class Text;
 
-class PopupBoxFindObjectList : public Popup<PopupBoxFindObjectListParam> {
+class PopupBoxFindObjectList : public ChainedPopup<PopupBoxFindObjectListParam> {
  public:
   Ref<Node> transContent;
 
   void Start() override;
-  void Close() override;
 };
 
 // An album piece, with the way to the album; or a recipe item of catch mode.
-class PopupBoxFindCollection : public Popup<PopupBoxFindCollectionParam> {
+class PopupBoxFindCollection : public ChainedPopup<PopupBoxFindCollectionParam> {
  public:
   Ref<Text> txTitle;
   Ref<Text> txLine;
@@ -26,7 +25,6 @@ class PopupBoxFindCollection : public Popup<PopupBoxFindCollectionParam> {
   Ref<Node> btGoAlbum;
 
   void Start() override;
-  void Close() override;
   void OnClickGoAlbum();
 };
 

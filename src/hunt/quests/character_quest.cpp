@@ -6,6 +6,7 @@
 #include "foundation/quests/quest_records.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/user_manager.h"
+#include "hunt/find_records.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "strings/hunt.h"
@@ -99,8 +100,7 @@ std::optional<QuestPayment> CharacterQuest::Claim() const {
   // The announcements below rebuild the row that holds this handle.
   const CharacterQuest quest = *this;
   const int questId = row->QuestID;
-  for (const FO_QuestObject& need : Needs()) {
-    if (CountFound(need) >= need.FindCount) continue;
+  if (!AreNeedsMet(User().findObjectInfo.findObjects, NeedsOf<FO_QuestObject>(questId))) {
     LogDebug("다 안찾음!");
     return std::nullopt;
   }
@@ -118,7 +118,7 @@ std::optional<QuestPayment> CharacterQuest::Claim() const {
   FOManager& service = FOManager::Instance();
   service.OnReflashMap.Fire();
   if (quest.isRepeat) {
-    service.IssueSingleRepeatQuest(User().userInfo.currentChapter, Device::Current().UtcNow(), false);
+    service.IssueSingleRepeatQuest(CurrentChapter(), Device::Current().UtcNow(), false);
   } else {
     service.OnFORepeatQuestReflash.Fire();
   }
@@ -128,14 +128,13 @@ std::optional<QuestPayment> CharacterQuest::Claim() const {
 }
 
 std::vector<CharacterQuest> ListedQuests() {
-  const bool isTryOut = User().isPreviewMode;
-  const int chapter = isTryOut ? FirstRow<FO_ConstValue>().PreviewChapter : User().userInfo.currentChapter;
+  const int chapter = HuntChapter();
   std::vector<CharacterQuest> quests;
   for (const PFindRepeatQuest& slot : User().findObjectInfo.repeatQuests) {
     if (slot.chapterID != chapter) continue;
     if (const FO_QuestData* row = FindRow(&FO_QuestData::QuestID, slot.questID)) quests.push_back({row, true});
   }
-  if (isTryOut) return quests;
+  if (User().isPreviewMode) return quests;
   for (const FO_QuestData& row : Rows<FO_QuestData>()) {
     const bool isErrand = row.QuestType == EQuestType::NPC && row.QuestID < kErrandIdLimit;
     if (isErrand && row.ChapterID == chapter && HeldQuest(row.QuestID)) quests.push_back({&row, false});
@@ -146,7 +145,7 @@ std::vector<CharacterQuest> ListedQuests() {
 std::optional<CharacterQuest> CollectionQuest() {
   if (User().isPreviewMode) return std::nullopt;
   for (const PFindObjectQuestData& held : User().findObjectInfo.getQuests) {
-    if (!IsCollectionId(held.questID) || held.chapter != User().userInfo.currentChapter) continue;
+    if (!IsCollectionId(held.questID) || held.chapter != CurrentChapter()) continue;
     if (const FO_QuestData* row = FindRow(&FO_QuestData::QuestID, held.questID)) return CharacterQuest{row, false};
   }
   return std::nullopt;

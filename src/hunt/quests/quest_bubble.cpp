@@ -112,7 +112,7 @@ void UIFOQuestNPC::FindObjectGroupReflash() {
   const std::vector<FO_QuestObject> needs = quest.Needs();
   ReflashRows<UIFindObjectGroup>(
       *transQuestFindObjectsGroup, needs.size(), [] { return FindObjectCellView(kCellSide, false); },
-      [&](UIFindObjectGroup& cell, int i) { cell.InitDataNPC(needs[i], CountFound(needs[i]) >= needs[i].FindCount); });
+      [&](UIFindObjectGroup& cell, int i) { cell.InitDataNPC(needs[i]); });
 }
 
 void UIFOQuestNPC::AskForCharacter() {

@@ -34,7 +34,7 @@ ui::View RowView(bool isCollection) {
                      theme::CheckMark(78) | ui::Pin(ui::kBottomRight, -24, 26) | ui::Plays(theme::Pulse(0.12f)) |
                          FIELD(row, objQuestCompleted)) |
            ui::Size(kRowSize) | ui::Background(PaintMedal, isCollection ? theme::kPurple : theme::kGold) |
-           theme::Clickable(ACTION(row, OnClickButton)) | ui::Plays(theme::PopIn());
+           theme::Clickable(ACTION(row, OnClickButton)) | ui::Plays(theme::PopIn()) | ui::Name("objActiveGroup");
   });
 }
 

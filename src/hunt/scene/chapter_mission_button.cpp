@@ -29,7 +29,7 @@ void ChapterMissionButton::Start() {
 }
 
 std::vector<const Event_TazzelMission*> ChapterMissionButton::UnclaimedMissions() {
-  const int chapter = User().userInfo.currentChapter;
+  const int chapter = CurrentChapter();
   const auto* record = FindBy(User().tazzelData.tazzelChapterDatas, &PTazzelChapterData::iChapter, chapter);
   if (User().isPreviewMode || chapter >= kFirstEventChapter || !record || record->isAllClear()) return {};
   std::vector<const Event_TazzelMission*> missions;

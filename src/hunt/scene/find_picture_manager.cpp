@@ -2,7 +2,6 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/quests/fo_manager.h"
-#include "foundation/save/save_manager.h"
 #include "foundation/scenes.h"
 #include "foundation/user_manager.h"
 #include "hunt/list/object_list.h"
@@ -27,7 +26,6 @@ constexpr int kMostEnergyOffersTaken = 5;  // in a day; with that many taken, on
 constexpr int kEnergyJackpotUID = 71;
 constexpr int kFindsPerInterstitial = 50;
 
-int CurrentChapter() { return User().userInfo.currentChapter; }
 bool HasNextChapter() { return !User().isPreviewMode && CurrentChapter() < FirstRow<FO_ConstValue>().MaxChapter; }
 
 }  // namespace
@@ -36,7 +34,7 @@ void FindPictureManager::Start() {
   HuntSceneManager::Start();
   const PUserInfo& info = User().userInfo;
   // Quests are issued only in a chapter that has its record, and the map that would add it is still loading.
-  FindOrAdd(User().findObjectInfo.currentChapterData, &PFindChapterData::iChapter, HuntChapter());
+  EnsureChapterRecord(HuntChapter());
   if (info.isGuideFindPicture) {
     IssueChapterQuests();
   } else {
@@ -50,7 +48,7 @@ void FindPictureManager::Start() {
   tools->nothingToMagnify = Str::NoPieceToFind;
   tools->bt_ItemMagnifier->SetActive(User().isPreviewMode || info.isGuidePuzzleItem);
   User().OnItemMagnifier.Subscribe(this, [this] { tools->bt_ItemMagnifier->Show(); });
-  PrepareJackpot(kEnergyJackpotUID);
+  PrepareJackpot(kEnergyJackpotUID, "JackpotEnergyGroup");
 
   if (World::Current().HasTemplate(kShopCharacterTemplate)) {
     GetNode().Add(World::Current().Instantiate(kShopCharacterTemplate));
@@ -89,9 +87,7 @@ void FindPictureManager::OnClickNextChapter() {
   if (!HasNextChapter() || isGoLobby) return;
   // The chapter changes behind the clouds, so that nothing in this scene sees the new one.
   Leave([] {
-    const int next = ++User().userInfo.currentChapter;
-    FindOrAdd(User().findObjectInfo.currentChapterData, &PFindChapterData::iChapter, next);
-    Save(ESaveData::FindObjectInfo);
+    EnsureChapterRecord(++User().userInfo.currentChapter);
     LoadScene(ESceneType::FindPicture);
   });
 }

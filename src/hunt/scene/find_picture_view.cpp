@@ -26,7 +26,8 @@ ui::View NextChapterButton(FindPictureManager& scene) {
 }  // namespace
 
 ui::View FindPictureView(FindPictureManager& scene) {
-  HuntSceneParts parts{.objectList = ui::Make<FindObjectItemScrollView>(ListView)};
+  HuntSceneParts parts{.objectList =
+                           ui::Make<FindObjectItemScrollView>(ListView) | ui::Name("findObjectItemScrollView")};
   auto& list = *parts.objectList->Get<FindObjectItemScrollView>();
 
   parts.leftColumn = QuestListView();

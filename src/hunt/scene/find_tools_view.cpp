@@ -17,7 +17,8 @@ ui::View ToolButton(FindTools& tools, FindTool tool, std::string name) {
   ui::View button =
       theme::RoundButton(PictureOf(tool), ACTION(tools, OnClickUseItem, tool), theme::kCream, kButtonSize) |
       ui::With(theme::Badge("") | corner | FIELD(cell, txItemCount) | FIELD(cell, objGetCount)) |
-      ui::With(theme::Badge("+", theme::kGreen) | corner | FIELD(cell, objBuy)) | ui::Name(std::move(name));
+      ui::With(theme::Badge("+", theme::kGreen) | corner | FIELD(cell, objBuy)) | ui::Name(std::move(name)) |
+      ui::Name("uiFOItemDatas");
   tools.uiFOItemDatas.push_back(cell);
   return button;
 }
@@ -103,8 +104,9 @@ ui::View ToolButtonsView(FindTools& tools) {
 }
 
 ui::View ToolEffectsView(FindTools& tools) {
-  return ui::Stack(MarkerEffect() | FIELD(tools, objFx_BoardMarker), UfoEffect() | FIELD(tools, objFx_UFO),
-                   MagnetEffect() | FIELD(tools, objFx_Magnet), MagnifierEffect() | FIELD(tools, objFx_Magnifier)) |
+  return ui::Stack(MarkerEffect() | FIELD(tools, objFx_BoardMarker) | ui::Name("rectBoardMarker"),
+                   UfoEffect() | FIELD(tools, objFx_UFO), MagnetEffect() | FIELD(tools, objFx_Magnet),
+                   MagnifierEffect() | FIELD(tools, objFx_Magnifier) | ui::Name("rectMagnifier")) |
          ui::Fill;
 }
 

@@ -121,6 +121,7 @@ void HuntSceneManager::OnFound() {
 
 void HuntSceneManager::OnRelease(const Touch& touch) {
   if (std::exchange(isClickObject, true) || Distance(touch.position, vecDownPos) >= fTouchRange) return;
+  if (Input::Current().IsPointerOverUI()) return LogDebug("UI return");
   PlayAudioFail();
   VibrateForTap();
   TakeFromPool(*FindFailGroup, MissMarkerView).Get<UIFindFailObject>()->ShowAt(v2WorldPoint);
@@ -168,10 +169,11 @@ void HuntSceneManager::GrantAdsReward(const FO_RewardData& offer) {
   AdsRewardGroup->Hide();
 }
 
-void HuntSceneManager::PrepareJackpot(int shopUID) {
+void HuntSceneManager::PrepareJackpot(int shopUID, std::string nodeName) {
   const ShopData* offer = FindRow(&ShopData::UID, shopUID);
   if (!offer) return;
   jackpotUID = shopUID;
+  objJackpotGroup->AddName(std::move(nodeName));
   AddRow<UIShopContent>(*objJackpotGroup, OfferBadgeView(shopUID)).InitData(*offer);
   PurchaseManager::Instance().OnShopBuyDone.Subscribe(this, [this](int bought) {
     if (bought == jackpotUID) objJackpotGroup->Hide();

@@ -33,7 +33,7 @@ class HuntSceneManager : public Component {
   Ref<EnergyDisplay> objEnergyGroup;
   Ref<Node> objChapterFrame;
   Ref<Text> txChapter;
-  Ref<Node> rectLeftGroup;
+  Ref<Node> objHiddenUI;  // the chapter's label and what stands below it
   Ref<Node> AdsRewardGroup;
   Ref<Image> imgAdsRewardIcon;
   Ref<Text> txAdsRewardCount;
@@ -70,7 +70,7 @@ class HuntSceneManager : public Component {
   void ShowChapterLabel(const PFindChapterData& chapter, int endEpisode);
   void OnAdsRewardGroup(EItemClass itemClass, int id, int count);
   // The package is a row of ShopData; it is not shown once it has been bought.
-  void PrepareJackpot(int shopUID);
+  void PrepareJackpot(int shopUID, std::string nodeName);
   void OnJackpotShopCheck();
 
   bool isAdsRewardEnergy = false;  // an energy offer is waiting to be taken

@@ -54,9 +54,9 @@ ui::View TestButtons(HuntSceneManager& scene) {
 }
 
 ui::View Controls(HuntSceneManager& scene, FindTools& tools, HuntSceneParts& parts) {
-  ui::View left = ui::Column(ChapterLabel(scene), ui::Stack(parts.leftColumn) | FIELD(scene, rectLeftGroup)) |
+  ui::View left = ui::Column(ChapterLabel(scene), ui::Stack(parts.leftColumn) | ui::Name("rectLeftGroup")) |
                   ui::Align(ui::kTopLeft) | ui::Gap(40) | ui::Anchor(ui::kTopLeft) |
-                  ui::Margin(theme::kMargin, kColumnsTop);
+                  ui::Margin(theme::kMargin, kColumnsTop) | FIELD(scene, objHiddenUI);
   ui::View right =
       ui::Column(parts.rightColumn, AdOffer(scene),
                  ui::Stack() | ui::Plays(theme::SlideIn(500, 0)) | FIELD(scene, objJackpotGroup) | ui::Hidden) |

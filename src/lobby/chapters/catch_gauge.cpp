@@ -24,8 +24,6 @@ constexpr int kFirstBonusQuest = 1000;
 constexpr int kOfferFromVolts = 500;
 constexpr int kOfferUpToVolts = 999;
 
-int CurrentChapter() { return User().userInfo.currentChapter; }
-
 constexpr int FirstRecipeItem(int chapter) { return 10001 + chapter * 100; }
 
 // An empty one until the chapter's first press.

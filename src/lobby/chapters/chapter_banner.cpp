@@ -22,7 +22,6 @@ constexpr float kBuyCheckShade = 0.85f;
 constexpr float kMainButtonY = -960;
 constexpr Vec2 kMainButtonSize{820, 250};
 
-int CurrentChapter() { return User().userInfo.currentChapter; }
 int LastChapter() { return FirstRow<FO_ConstValue>().MaxChapter; }
 int ChapterPrice() { return FirstRow<FO_ConstValue>().ChapterBuyCost; }
 
@@ -70,10 +69,7 @@ ui::View BuyButton(ChapterBanner& banner) {
 void ChapterBanner::Reflash() {
   PUserInfo& info = User().userInfo;
   const int chapter = info.currentChapter;
-  if (!ChapterRecord(chapter)) {
-    User().findObjectInfo.currentChapterData.push_back({.iChapter = chapter});
-    Save(ESaveData::FindObjectInfo);
-  }
+  EnsureChapterRecord(chapter);
   if (AddUnique(info.chapterViewList, chapter)) Save(ESaveData::UserInfo);
   if (info.chapterAlram == chapter) info.chapterAlram = 0;
 

@@ -41,7 +41,9 @@ ui::View BannerView(PopupBoxBase& popup, ui::View title, ui::Views figures, ui::
                  ui::FillX | ui::Height(400) | ui::Background({.color = Rgb(0x4B3A9B), .bottom = Rgb(0x7460CF)}) |
                  ui::Clipped;
   ui::View street = ui::Stack(ui::Backdrop("Catch/Street"), figures) | ui::FillX | ui::Height(675) | ui::Clipped;
-  return EpisodeBannerView(popup, ui::Column(sky, street) | ui::FillX, std::move(foot));
+  return EpisodeBannerView(popup, {"PopupBoxCatchEpisodeOpen", "PopupBoxCatchEpisodeClose"},
+                           ui::Column(sky, street) | ui::FillX, std::move(foot)) |
+         ui::Name("animThis");
 }
 
 ui::View Title(theme::Caption caption) {

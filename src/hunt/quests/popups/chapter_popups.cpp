@@ -3,6 +3,7 @@
 #include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/chained_popup.h"
+#include "foundation/popup/params/dialog_params.h"
 #include "foundation/popup/params/quest_params.h"
 #include "foundation/quests/quest_records.h"
 #include "foundation/save/save_manager.h"
@@ -12,6 +13,7 @@
 #include "startup/backend_manager.h"
 #include "strings/common.h"
 #include "strings/hunt.h"
+#include "strings/lobby.h"
 #include "strings/quests.h"
 
 namespace zorvane {
@@ -137,8 +139,10 @@ void PopupBoxEpisodeBuyCheck::Start() {
 void PopupBoxEpisodeBuyCheck::OnClickBuy() {
   PUserInfo& info = User().userInfo;
   const int chapter = info.currentChapter;
+  const int price = FirstRow<FO_ConstValue>().ChapterBuyCost;
+  if (info.diaCount < price) return ShowNotice(Localize(Str::NotEnoughCashForChapter));
   info.chapterBuyList.push_back(chapter);
-  info.diaCount -= FirstRow<FO_ConstValue>().ChapterBuyCost;
+  info.diaCount -= price;
   Save(ESaveData::UserInfo);
   DataManager::Instance().OnReflashRewardCount.Fire(EItemClass::GameCash);
   BackendManager::Instance().LogAnalyticsEvent(Format("chptr{0:00}_buy", chapter));

@@ -5,7 +5,12 @@
 
 namespace zorvane {
 
+struct BannerClips {
+  const char* open;
+  const char* close;
+};
+
 // The whole view of `popup`: a picture, with words on cream below it and the start button on its lower edge.
-ui::View EpisodeBannerView(PopupBoxBase& popup, ui::View picture, ui::View words);
+ui::View EpisodeBannerView(PopupBoxBase& popup, BannerClips clips, ui::View picture, ui::View words);
 
 }  // namespace zorvane

@@ -32,8 +32,8 @@ constexpr Color episodeOpenBGColors[] = {Rgb(0x3FA9F5), Rgb(0x7F8FE8), Rgb(0x3FB
                                          Rgb(0xF277A0), Rgb(0x9A6FF0), Rgb(0x41B3DF)};
 
 ui::View ObjectCard(int objectId, int place) {
-  return theme::Card(ui::Icon(SpriteManager::GetSpriteFindObject(objectId), 210)) | ui::Rotate(place % 2 ? -3 : 3) |
-         ui::Plays(theme::PopIn().Delayed(0.35f + 0.07f * place));
+  return theme::Card(ui::Icon(SpriteManager::GetSpriteFindObject(objectId), 210) | ui::Name("imgFOs")) |
+         ui::Rotate(place % 2 ? -3 : 3) | ui::Plays(theme::PopIn().Delayed(0.35f + 0.07f * place));
 }
 
 ui::View IntroView(PopupBoxEpisodeOpen& popup) {
@@ -47,7 +47,7 @@ ui::View IntroView(PopupBoxEpisodeOpen& popup) {
       ui::Column(theme::Rays(2000, kWhite.WithAlpha(0.3f)), theme::Sparkles({1300, 700}, kWhite), heading, village) |
       ui::Padding(0, 80, 0, 0) | ui::FillX | ui::Background({.color = theme::kBlue, .bottom = Rgb(0xE6F7FF)}) |
       ui::Clipped | FIELD(popup, imgBG);
-  return EpisodeBannerView(popup, std::move(sky),
+  return EpisodeBannerView(popup, {"PopupBoxEpisodeOpen", "PopupBoxEpisodeClose"}, std::move(sky),
                            ui::Column(theme::Heading(Str::EpisodeFindThese), ui::Repeat(2, objectRow)) | ui::Gap(30));
 }
 

@@ -1,5 +1,6 @@
 // The popups that end an episode or a find event. They pay volts and experience as they open, and an ad doubles the
 // volts.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/tween.h"
@@ -198,7 +199,7 @@ void PopupBoxFOEpisodeDone::Start() {
   objCatchGroup->SetActive(isCatch);
   if (isCatch) txHeading->SetText(Localize(Str::WellCaught));
 
-  const int chapter = User().userInfo.currentChapter;
+  const int chapter = CurrentChapter();
   const PFindChapterData* record = isCatch ? CatchChapterRecord(chapter) : ChapterRecord(chapter);
   if (!record) return LogWarning("현재 챕터 데이터를 불러올 수 없음");
   // The hunt has moved on already; catch mode does so a second from now.
@@ -220,9 +221,9 @@ void PopupBoxFOEpisodeDone::OnClickNextEpisode() {
 
 void RegisterPayoutPopups() {
   RegisterPopup<PopupBoxFOEpisodeDone>(PopupBoxType::PopupBoxFOEpisodeDone, EpisodeDoneView, [] {
-    constexpr int kSampleEpisode = 5;
     auto& chapters = User().findObjectInfo.currentChapterData;
-    FindOrAdd(chapters, &PFindChapterData::iChapter, User().userInfo.currentChapter).iEpisode = kSampleEpisode;
+    int& episode = FindOrAdd(chapters, &PFindChapterData::iChapter, CurrentChapter()).iEpisode;
+    episode = std::max(episode, 2);  // it tells of the episode before
     return PopupBoxFOEpisodeDoneParam();
   });
   RegisterPopup<PopupBoxFOEventDone>(PopupBoxType::PopupBoxFOEventDone, EventDoneView);

@@ -31,7 +31,10 @@ class PopupBoxFOResetQuestTime : public Popup<PopupBoxFOResetQuestTimeParam> {
   Ref<Text> txTimeCount;
   Ref<Text> txQuestTimeCount;
   Ref<AnimEndEvent> fxUseTime;
-  Ref<Button> btAdsOn;
+  Ref<Node> btAdsOn;
+  Ref<Node> objAdsOff;  // its grey twin, once no more ads may be watched
+  Ref<Text> txTimeAds;
+  Ref<Text> txTimeAdsOff;
 
  private:
   QuestWait GetWait() const;
@@ -62,7 +65,14 @@ ui::View Illustration(PopupBoxFOResetQuestTime& popup) {
          ui::Size(1200, 460) | ui::Background({Rgb(0xBFE6FA), 48}) | ui::Clipped;
 }
 
+ui::View AdButton(PopupBoxFOResetQuestTime& popup) {
+  return theme::Button(Localize(Str::ShortenWaitMinutes, QuestWait::kStepMinutes), ACTION(popup, OnClickAds),
+                       {.color = theme::kPurple, .width = 540, .icon = theme::kAdIcon});
+}
+
 ui::View WaitView(PopupBoxFOResetQuestTime& popup) {
+  ui::View spent = AdButton(popup);
+  spent->Get<Button>()->SetInteractable(false);
   ui::View price = ui::Row(ui::Label(Localize(Str::WaitSkipNow), theme::kOutlined), ui::Icon("Item/Clock", 96),
                            ui::Label("", theme::kOutlined) | FIELD(popup, txTimeCount)) |
                    ui::Gap(14);
@@ -73,11 +83,9 @@ ui::View WaitView(PopupBoxFOResetQuestTime& popup) {
       ui::Row(ui::Label(Localize(Str::WaitClocksOwned), theme::kLabel),
               theme::Pill("Item/Clock", "", ACTION(popup, OnClickBuyItem), 400) | FIELD(popup, txQuestTimeCount)) |
           ui::Gap(24),
-      theme::ButtonRow(
-          theme::Button(Localize(Str::ShortenWaitMinutes, QuestWait::kStepMinutes), ACTION(popup, OnClickAds),
-                        {.color = theme::kPurple, .width = 540, .icon = theme::kAdIcon}) |
-              FIELD(popup, btAdsOn),
-          theme::ButtonWith(std::move(price), ACTION(popup, OnClickUseItem), {.width = 660})));
+      theme::ButtonRow(AdButton(popup) | FIELD(popup, btAdsOn) | FIELD(popup, txTimeAds),
+                       std::move(spent) | FIELD(popup, objAdsOff) | FIELD(popup, txTimeAdsOff),
+                       theme::ButtonWith(std::move(price), ACTION(popup, OnClickUseItem), {.width = 660})));
 }
 
 }  // namespace
@@ -104,7 +112,8 @@ void PopupBoxFOResetQuestTime::UIReflash() {
   txRemainingTime->SetText(wait.Remaining() > TimeSpan() ? WaitText(wait.Remaining()) : "0s");
   txTimeCount->SetText(Format("x{0}", wait.ClocksNeeded()));
   txQuestTimeCount->SetText(Format("x{0:#,##0}", User().userInfo.timeResetItem));
-  btAdsOn->SetInteractable(wait.CanWatchAd());
+  btAdsOn->SetActive(wait.CanWatchAd());
+  objAdsOff->SetActive(!wait.CanWatchAd());
 }
 
 void PopupBoxFOResetQuestTime::OnClickUseItem() {
@@ -142,9 +151,13 @@ void PopupBoxFOResetQuestTime::OnAnimEndEffect() {
 
 void RegisterWaitPopup() {
   RegisterPopup<PopupBoxFOResetQuestTime>(PopupBoxType::PopupBoxFOResetQuestTime, WaitView, [] {
+    constexpr int kSampleMinutes = 100;
+    for (const PFindRepeatQuest& slot : User().findObjectInfo.repeatQuests) {
+      if (slot.dtQuestOpenTime() > User().nowTime()) return PopupBoxFOResetQuestTimeParam{.findRepeatQuest = slot};
+    }
     PLuloShopData& visit =
         FindOrAdd(User().luloShopInfo.luloShopDatas, &PLuloShopData::chapterID, User().userInfo.currentChapter);
-    visit.dtGetTime(User().nowTime().AddMinutes(100));
+    if (visit.dtGetTime() <= User().nowTime()) visit.dtGetTime(User().nowTime().AddMinutes(kSampleMinutes));
     return PopupBoxFOResetQuestTimeParam{.luloShopData = visit};
   });
 }
