@@ -8,7 +8,7 @@
 namespace zorvane {
 
 std::string BuildCloudDocument() {
-  constexpr int kIndent = 4;
+  constexpr int kIndent = 2;  // blanks are much of a large document, and the host limits its size
   // A claim must not travel without its reward.
   RewardGrants::Instance().PayAll();
   User().userInfo.strDtSaveTime = User().nowTime().ToString();

@@ -107,9 +107,11 @@ ui::View SheetOf(const SheetOptions& options, ui::Views children) {
   }
   if (options.close) panel->Add(CloseButton(options.close) | ui::Pin(ui::kTopRight, -44, -44));
 
-  ui::View mascot = options.mascot ? ui::Icon(options.mascot, kMascotSize) | ui::Pin(ui::kTop, 0, kMascotSize * 0.48f) |
-                                         ui::Plays(Bob(8))
-                                   : ui::View();
+  // It peeks over the ribbon or, where there is none, over the edge.
+  const float mascotRise = kMascotSize * (titled ? 0.48f : 0.26f);
+  ui::View mascot = options.mascot
+                        ? ui::Icon(options.mascot, kMascotSize) | ui::Pin(ui::kTop, 0, mascotRise) | ui::Plays(Bob(8))
+                        : ui::View();
   ui::View confetti = options.confetti ? Confetti() | ui::Anchor(ui::kTop) : ui::View();
   return Overlay(ui::Stack(confetti, mascot, panel) | ui::At(0, options.mascot ? -130 : -20) |
                  ui::Plays(PopupScaleAnim()));
