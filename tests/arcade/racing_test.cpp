@@ -175,9 +175,9 @@ TEST_F(RacingTest, TheAlbumsGiveTheGoldenGaugeAndGoldCarrots) {
   map->fCurrentSpeed = kMaxSpeed;
   map->run.dupliCount = -100;
   map->spawner->wembelCar->InitData(*map, 3);
-  const auto popupText = [&] { return player->objScore->GetInChildren<Text>(); };
-  RunUntil([&] { return popupText() != nullptr; });
-  EXPECT_EQ(popupText()->GetText(), Format("+{0:#,##0}", FirstRow<WR_ConstValue>().GoldCarrotScore));
+  const Node& popup = player->objScore->Child(0);
+  RunUntil([&] { return popup.IsActiveSelf(); });
+  EXPECT_EQ(popup.GetInChildren<Text>()->GetText(), Format("+{0:#,##0}", FirstRow<WR_ConstValue>().GoldCarrotScore));
 }
 
 }  // namespace

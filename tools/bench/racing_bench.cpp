@@ -68,14 +68,13 @@ void MeasureRacing(bench::Table& table) {
   LoadScene(ESceneType::WembelRun);
   world.RunFrame(0);
 
-  // By then the traffic is at its thickest and the pools have seen most of what there is.
-  RunAtTopSpeed(world, 4 * kMinute);
+  // By then the countdown is long over and every sound and picture has been loaded.
+  RunAtTopSpeed(world, kMinute);
   MeasureFrames(table, world, renderer);
   const int nodes = CountNodes(world.Root());
   const double heap = HeapMegabytes();
   RunAtTopSpeed(world, 10 * kMinute);
-  table.Add("nodes gained in ten minutes, as the pools fill", 100.0 * (CountNodes(world.Root()) - nodes) / nodes, 25,
-            "%");
+  table.Add("nodes gained in ten minutes", CountNodes(world.Root()) - nodes, 0, "nodes");
   table.Add("heap gained in ten minutes", HeapMegabytes() - heap, 1, "MB");
 }
 

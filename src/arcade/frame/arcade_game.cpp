@@ -20,13 +20,14 @@ namespace {
 
 constexpr double kFirstGuideDelay = 1.5;
 constexpr double kTrophyRewardDelay = 0.1;
+constexpr double kFinalTrophyDelay = 1;
 
 }  // namespace
 
 void ArcadeGame::Start() {
   Node& scene = World::Current().Scene();
   scene.Add(WipeOpenView());
-  scene.Add(WipeCloseView() | FIELD(*this, popupSceneConversion));
+  scene.Add(WipeCloseView() | FIELD(*this, popupSceneConversion) | ui::Name("objSceneConversion"));
   if (ColumnOf(pack).hasBanner) AdsManager::Instance().BannerAdLoad(false);
   StartGame();
 }
@@ -51,19 +52,25 @@ void ArcadeGame::OnClickPause() {
   ShowPopup(PopupBoxType::PopupBoxWRPause, pause);
 }
 
-void ArcadeGame::TrophyCheckAll(double value) {
-  AwardTrophy(value, [this, value] { TrophyCheckAll(value); });
+void ArcadeGame::TrophyCheckAllSoon(double score) {
+  finalScore = score;
+  After(kFinalTrophyDelay, [this] { AwardFinalTrophies([] {}); });
 }
 
-void ArcadeGame::AwardTrophy(double value, Action afterPopup) {
-  if (isHalted || !hasTrophyRecord || TrophyGradeOf(pack) >= ETrophyType::Legend) return;
+void ArcadeGame::AwardFinalTrophies(Action then) {
+  if (!finalScore || !AwardTrophy(*finalScore, [this, then] { AwardFinalTrophies(then); })) then();
+}
+
+bool ArcadeGame::AwardTrophy(double value, Action afterPopup) {
+  if (isHalted || isLeaving || !hasTrophyRecord || TrophyGradeOf(pack) >= ETrophyType::Legend) return false;
   const TrophyData* trophy = FindTrophyRow(pack, NextTrophyGrade(pack));
-  if (!trophy || value < trophy->ConditionValue) return;
+  if (!trophy || value < trophy->ConditionValue) return false;
 
   PGamePackData* record = FindPackRecord(pack);
   if (!record) {
     hasTrophyRecord = false;
-    return LogError("트로피 정보를 저장하려 하는데 오락실 게임 데이터 정보가 없음!");
+    LogError("트로피 정보를 저장하려 하는데 오락실 게임 데이터 정보가 없음!");
+    return false;
   }
   record->iTrophyGrade = trophy->TrophyType;
   RewardGrants::Instance().GrantSoon(
@@ -77,6 +84,7 @@ void ArcadeGame::AwardTrophy(double value, Action afterPopup) {
             PopupBoxTrophyParam{.eGamePackType = pack, .trophyDataJson = trophy, .actClose = resume});
   isHalted = true;
   Time::SetScale(0);
+  return true;
 }
 
 void ArcadeGame::OpenResult(const ArcadeResult& result, Action onLeave) {
@@ -84,7 +92,7 @@ void ArcadeGame::OpenResult(const ArcadeResult& result, Action onLeave) {
   const auto leavingFor = [&](ESceneType scene) -> Action {
     return Guard([this, onLeave, scene] {
       if (onLeave) onLeave();
-      LeaveFor(scene);
+      AwardFinalTrophies([this, scene] { LeaveFor(scene); });
     });
   };
   const ArcadeResultParam param{
@@ -101,12 +109,12 @@ void ArcadeGame::LeaveFor(ESceneType scene) {
 
 ui::View PauseButtonView(ArcadeGame& game) {
   return theme::RoundButton(theme::Sign::Pause, ACTION(game, OnClickPause), theme::kBlue) | ui::Anchor(ui::kTopLeft) |
-         ui::Margin(theme::kMargin);
+         ui::Margin(theme::kMargin) | FIELD(game, btPause);
 }
 
-ui::View SkipButtonView(const ui::Command& skip) {
+ui::View SkipButtonView(ArcadeGame& game, const ui::Command& skip) {
   return theme::Button(Str::Skip, skip, {.color = theme::kBlue, .width = 360, .height = 150}) |
-         ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin);
+         ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin) | FIELD(game, btSkip);
 }
 
 }  // namespace zorvane

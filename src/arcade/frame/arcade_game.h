@@ -32,6 +32,8 @@ class ArcadeGame : public Component {
   void OnClickPause();
 
   const EGamePackType pack;
+  Ref<Node> btPause;
+  Ref<Node> btSkip;
 
  protected:
   explicit ArcadeGame(EGamePackType pack) : pack(pack) {}
@@ -46,8 +48,9 @@ class ArcadeGame : public Component {
   // Awards the next grade if `value` reaches it, and stops game time until its popup is closed. Cheap enough for every
   // physics step.
   void TrophyCheck(double value) { AwardTrophy(value, {}); }
-  // Awards every grade that a final score reaches, one popup after another.
-  void TrophyCheckAll(double value);
+  // Awards every grade that a final score reaches, one popup after another: in a second, or sooner if the player
+  // leaves the result before then.
+  void TrophyCheckAllSoon(double score);
   // Its buttons lead back to the hall or into a new play; `onLeave` runs before either.
   void OpenResult(const ArcadeResult& result, Action onLeave = {});
 
@@ -57,10 +60,13 @@ class ArcadeGame : public Component {
   bool pauseHidesPlay = false;  // for a game that could be studied while paused
 
  private:
-  void AwardTrophy(double value, Action afterPopup);
+  // Answers whether there was one to award.
+  bool AwardTrophy(double value, Action afterPopup);
+  void AwardFinalTrophies(Action then);
   void LeaveFor(ESceneType scene);
 
   Ref<AnimEndEvent> popupSceneConversion;
+  std::optional<double> finalScore;
   bool isHalted = false;  // under the pause or a trophy
   bool hasTrophyRecord = true;
   bool isLeaving = false;
@@ -68,6 +74,6 @@ class ArcadeGame : public Component {
 
 // Both place themselves in a stack that fills the screen: pause at the top left, skip at the top right.
 ui::View PauseButtonView(ArcadeGame& game);
-ui::View SkipButtonView(const ui::Command& skip);
+ui::View SkipButtonView(ArcadeGame& game, const ui::Command& skip);
 
 }  // namespace zorvane

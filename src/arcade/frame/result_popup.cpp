@@ -79,7 +79,7 @@ void ArcadeResultPopup::ShowScore() {
   objNewRecord->SetActive(isRecord);
   imgNewRecord->SetActive(isRecord);
   imgNormal->SetActive(!isRecord);
-  AudioManager::Instance().PlaySFX(isRecord ? "SFX/Common/Common_SFX_Success" : "SFX/Common/Common_SFX_Reward");
+  PlaySound(isRecord ? "SFX/Common/Common_SFX_Success" : "SFX/Common/Common_SFX_Reward");
 }
 
 void ArcadeResultPopup::ShowEarnings() {

@@ -65,6 +65,13 @@ class ArcadeResultPopup : public Popup<ArcadeResultParam> {
   const GamePackData* gamePackDataJson = nullptr;
 };
 
+class PopupBoxWRResult : public ArcadeResultPopup {};
+class PopupBoxRSPResult : public ArcadeResultPopup {};
+class PopupBoxZiz007Result : public ArcadeResultPopup {};
+class PopupBoxWemtrisResult : public ArcadeResultPopup {};
+class PopupBoxWaitlistResult : public ArcadeResultPopup {};
+class PopupBoxRhythmResult : public ArcadeResultPopup {};
+
 void RegisterResultPopups();
 
 }  // namespace zorvane

@@ -35,8 +35,14 @@ ui::View ScoreStage(ArcadeResultPopup& popup) {
          ui::Height(420);
 }
 
+const char* CountFieldName(ArcadeCount count) {
+  if (count == ArcadeCount::Metres) return "txDistance";
+  return count == ArcadeCount::Time ? "txTime" : "txWin";
+}
+
 ui::View ScoreLines(ArcadeResultPopup& popup) {
-  ui::View count = ui::Stack(ui::Label("", theme::kTagText.Sized(62)) | FIELD(popup, txCount)) | ui::Padding(50, 0) |
+  const ui::FieldBinder countField(popup.txCount, CountFieldName(popup.column->count));
+  ui::View count = ui::Stack(ui::Label("", theme::kTagText.Sized(62)) | countField) | ui::Padding(50, 0) |
                    ui::Height(92) | ui::Background({theme::kInk, kRound});
   return ui::Column(ui::Label("", theme::kBigNumber.Sized(150)) | FIELD(popup, txScore) |
                         ui::Plays(theme::PopIn().Delayed(0.2f)),
@@ -87,13 +93,22 @@ PopupParam SampleResult() {
       .result = {.play = {.score = 1'676'000, .count = 24, .time = TimeSpan(0, 0, 44)}, .iExp = 18}};
 }
 
+template <class Result>
+void RegisterResult(EGamePackType pack) {
+  const ArcadeColumn& column = ColumnOf(pack);
+  const auto view = [&column](ArcadeResultPopup& popup) { return ResultView(popup, column); };
+  RegisterPopup<Result>(column.resultPopup, view, SampleResult);
+}
+
 }  // namespace
 
 void RegisterResultPopups() {
-  for (const ArcadeColumn& column : ArcadeColumns()) {
-    const auto view = [&column](ArcadeResultPopup& popup) { return ResultView(popup, column); };
-    RegisterPopup<ArcadeResultPopup>(column.resultPopup, view, SampleResult);
-  }
+  RegisterResult<PopupBoxWRResult>(EGamePackType::WembelRun);
+  RegisterResult<PopupBoxRSPResult>(EGamePackType::TreeFrogRSP);
+  RegisterResult<PopupBoxZiz007Result>(EGamePackType::Ziz007);
+  RegisterResult<PopupBoxWemtrisResult>(EGamePackType::Wemtris);
+  RegisterResult<PopupBoxWaitlistResult>(EGamePackType::Waitlist);
+  RegisterResult<PopupBoxRhythmResult>(EGamePackType::VudIvere);
 }
 
 }  // namespace zorvane

@@ -38,7 +38,7 @@ ui::View TrophyView(PopupBoxTrophy& popup) {
              theme::Heading("") | FIELD(popup, txWinCondition), Shelf(popup),
              ui::Row() | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
              theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(CounterShelfView(ui::Row()) | FIELD(popup, transTopGroup));
+         ui::With(CounterShelfView(ui::Row()) | FIELD(popup, transTopGroup) | ui::Name("objTopGroup"));
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ void PopupBoxTrophy::Start() {
   transTopGroup->SetActive(isClear);
   objSuccessGroup->SetActive(isClear);
   ShowRewards(trophy->RewardID, isClear);
-  if (isClear) AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Fanfare");
+  if (isClear) PlaySound("SFX/Common/Common_SFX_Fanfare");
 }
 
 void PopupBoxTrophy::ShowRewards(int rewardID, bool isClear) {

@@ -67,7 +67,7 @@ void PopupBoxGamePackOpen::Start() {
   txGameNameTop->SetText(param.strGameName);
   txGameName->SetText(param.strGameName);
   imgMap->SetSprite(param.sptGamePack);
-  AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Unlock");
+  PlaySound("SFX/Common/Common_SFX_Unlock");
 }
 
 void PopupBoxGamePackOpen::Close() {

@@ -66,7 +66,7 @@ void UIGamePack::OnClickPowerDown() {
   if (!gamePackDataJson) {
     return LogError("에너지 주입 하려 했지만 Json 데이터가 없어서 실패 (게임타입: {0})", GetNode().name);
   }
-  AudioManager::Instance().PlaySFX(kClickSound);
+  PlaySound(kClickSound);
   fxPowerOn->SetActive(injector->Begin({.count = [this]() -> int& { return Record().enterOpenCount; },
                                         .maximum = gamePackDataJson->NeedOpenCount,
                                         .onStep = [this] { ShowGauge(); },
@@ -94,7 +94,7 @@ void UIGamePack::OnClickGame() {
 
   isGameClick = true;
   const ArcadeColumn& column = ColumnOf(eGamePackType);
-  AudioManager::Instance().PlaySFX(column.startSound);
+  PlaySound(column.startSound);
   User().gamePackInfo.iRecentlyGame = eGamePackType;
   Save(ESaveData::GamePackInfo);
   ShowLaunchOverlay(imgGamePack->GetSprite(), txGameName->GetText(), column.color, [&column] {

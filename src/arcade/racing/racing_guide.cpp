@@ -1,5 +1,6 @@
 #include "arcade/racing/racing_guide.h"
 
+#include "arcade/frame/play_widgets.h"
 #include "arcade/racing/road_chunk.h"
 #include "engine/draw/painter.h"
 #include "foundation/theme/theme.h"
@@ -52,8 +53,7 @@ ui::View RoadPicture(Things&&... things) {
 ui::View SteeringPicture() {
   const auto button = [](theme::Sign sign, float x) {
     return ui::Stack(theme::Symbol(sign, 120)) | ui::Size(220) | ui::At(x, -220) |
-           ui::Background(
-               {.color = theme::kBlue, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk});
+           ui::Background(InkOutlined(theme::kBlue));
   };
   const Clip swerve = Clip("Swerve")
                           .X({{0.4, 0}, {0.9, 260}, {1.6, 260}, {2.2, 0}})

@@ -1,5 +1,7 @@
 // Builds the racing scene: the road with its layers, and the head-up display over it.
+#include "arcade/frame/effects.h"
 #include "arcade/frame/first_guide.h"
+#include "arcade/frame/play_widgets.h"
 #include "arcade/racing/engine_sound.h"
 #include "arcade/racing/racing_guide.h"
 #include "arcade/racing/road_spawner.h"
@@ -8,7 +10,6 @@
 #include "arcade/racing/wr_player_manager.h"
 #include "foundation/child_collider.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/anim_end_event.h"
 #include "strings/racing.h"
 
 namespace zorvane {
@@ -17,30 +18,22 @@ namespace {
 constexpr float kSteeringButtonSize = 300;
 constexpr Vec2 kGaugeBarSize{64, 760};
 
-ShapeStyle Outlined(Color color) {
-  return {.color = color, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk};
-}
-
-// Pops up, stays a while and hides itself.
-ui::Modifier Flashes(float seconds) {
-  return ui::Modifier([=](Node& node) {
-    ui::Plays(Clip("Flash")
-                  .Scale({{0, 0.3}, {0.25, 1, Ease::OutBack}})
-                  .Alpha({{seconds - 0.25, 1}, {seconds, 0}})
-                  .Event(seconds, "OnActiveFalse"))(node);
-    node.AddComponent<AnimEndEvent>();
-    node.Hide();
-  });
+// Pops up and stays for that long in all.
+Clip Flash(float seconds) {
+  return Clip("Flash").Scale({{0, 0.3}, {0.25, 1, Ease::OutBack}}).Alpha({{seconds - 0.25, 1}, {seconds, 0}});
 }
 
 ui::View GaugeView(FuelGauge& gauge, bool isGolden) {
   ui::View tube =
       ui::Stack(ui::Plate({theme::kTrack, kRound}) | ui::Size(kGaugeBarSize.x, kGaugeBarSize.y),
                 ui::Picture(isGolden ? "Racing/GaugeRainbow" : "Racing/GaugeFill", kGaugeBarSize.x, kGaugeBarSize.y) |
-                    FIELD(gauge, imgGaugeBar),
+                    ui::FieldBinder(gauge.imgGaugeBar, isGolden ? "imgGaugeBar_Bonus" : "imgGaugeBar_Default") |
+                    ui::Name("imgGaugeBar_Use"),
                 ui::Icon(isGolden ? "Icon/glowing-star" : "Racing/GaugeMarker", 110) | ui::Float |
-                    FIELD(gauge, transGaugeImageBar)) |
-      ui::Padding(22) | ui::Background(Outlined(isGolden ? theme::kGold : theme::kCream));
+                    ui::FieldBinder(gauge.transGaugeImageBar,
+                                    isGolden ? "transGaugeImageBar_Bonus" : "transGaugeImageBar_Default") |
+                    ui::Name("transGaugeImageBar_Use")) |
+      ui::Padding(22) | ui::Background(InkOutlined(isGolden ? theme::kGold : theme::kCream));
   gauge.imgGaugeBar->fillMethod = FillMethod::Upward;
   return std::move(tube) | ui::With(isGolden ? theme::Sparkles({200, 800}, kWhite) : ui::View()) |
          ui::With(ui::Icon(isGolden ? "Racing/BigFuelCan" : "Racing/FuelCan", 160) | ui::Pin(ui::kBottom, 0, -50)) |
@@ -48,19 +41,20 @@ ui::View GaugeView(FuelGauge& gauge, bool isGolden) {
 }
 
 ui::View Speedometer(WembelRunManager& game) {
-  return ui::Stack(
-             ui::Icon("Racing/Dial", 270), ui::Icon("Racing/Needle", 270) | FIELD(game, speedNeedle),
-             ui::Label("", theme::kLabel.Sized(64)) | ui::Size(150, 66) | ui::At(0, -48) | FIELD(game, txCarSpeed),
-             ui::Label("km/h", theme::kSmall.Sized(36)) | ui::At(0, -103)) |
+  ui::View readout =
+      ui::Row(ui::Label("", theme::kTagText.Sized(62).Right()) | ui::Size(112, 70) | FIELD(game, txCarSpeed),
+              ui::Label("km/h", theme::kTagText.Sized(36))) |
+      ui::Gap(6) | ui::Padding(20, 4) | ui::Background({theme::kInk, kRound}) | ui::At(0, -108);
+  return ui::Stack(ui::Icon("Racing/Dial", 270), ui::Icon("Racing/Needle", 270) | FIELD(game, speedNeedle), readout) |
          ui::Anchor(ui::kTopRight) | ui::Margin(24, 230, 24, 0);
 }
 
 ui::View ScoreBoard(WembelRunManager& game) {
   ui::View distance = ui::Row(ui::Icon("Icon/chequered-flag", 60),
                               ui::Label("", theme::kOutlined.Sized(54)) | ui::Size(250, 66) | FIELD(game, txDistance)) |
-                      ui::Padding(28, 8) | ui::Background(Outlined(theme::kOrange)) | ui::Pin(ui::kBottom, 0, -26);
+                      ui::Padding(28, 8) | ui::Background(InkOutlined(theme::kOrange)) | ui::Pin(ui::kBottom, 0, -26);
   return ui::Stack(ui::Label("", theme::kLabel.Sized(100)) | ui::Size(560, 124) | FIELD(game, txScore), distance) |
-         ui::Padding(40, 10, 40, 24) | ui::Background(Outlined(theme::kCream)) | ui::Anchor(ui::kTop) |
+         ui::Padding(40, 10, 40, 24) | ui::Background(InkOutlined(theme::kCream)) | ui::Anchor(ui::kTop) |
          ui::Margin(theme::kMargin);
 }
 
@@ -84,12 +78,12 @@ ui::View ComboBadge(WembelRunManager& game) {
   return ui::Column(ui::Stack(theme::Starburst({}, theme::kOrange, 240),
                               ui::Label("", theme::kTitle.Sized(120)) | FIELD(game, txComboCount)),
                     ui::Label(Localize(Str::RacingCombo), theme::kOutlined)) |
-         ui::At(650, 520) | ui::Rotate(-8) | Flashes(1.8f);
+         ui::At(650, 520) | ui::Rotate(-8) | Fleeting(Flash(1.8f));
 }
 
 ui::View Notice(const char* icon, StringId words, Color color) {
   return ui::Row(ui::Icon(icon, 100), ui::Label(Localize(words), theme::kOutlined)) | ui::Gap(16) |
-         ui::Padding(40, 12) | ui::Background(Outlined(color));
+         ui::Padding(40, 12) | ui::Background(InkOutlined(color));
 }
 
 ui::View Hud(WembelRunManager& game, WR_PlayerManager& player, RoadSpawner& spawner) {
@@ -100,22 +94,22 @@ ui::View Hud(WembelRunManager& game, WR_PlayerManager& player, RoadSpawner& spaw
                    ScoreBoard(game), ComboBadge(game) | FIELD(game, animCombo),
                    Notice("Racing/FuelCan", Str::RacingLowFuel, theme::kAlert) | ui::At(0, 1060) |
                        ui::Plays(theme::Pulse(0.1f, 0.5f)) | ui::Hidden | FIELD(game, objFuelShortageAlert),
-                   Notice("Mascot/Wembel", Str::RacingWembelAhead, theme::kPurple) | ui::At(0, -1040) | Flashes(2.5f) |
-                       FIELD(spawner, objBounsGuide),
+                   Notice("Mascot/Wembel", Str::RacingWembelAhead, theme::kPurple) | ui::At(0, -1040) |
+                       Fleeting(Flash(2.5f)) | FIELD(spawner, objBounsGuide),
                    Steering(game, player) | FIELD(game, TouchControlGroup),
                    ui::Label("", countdown) | ui::At(0, 300) | ui::Plays(theme::PopIn()) | ui::Hidden |
                        FIELD(game, txStartCount),
                    ui::Label(Localize(Str::RacingGo), countdown.Sized(340).Colored(theme::kGreen)) | ui::At(0, 300) |
-                       Flashes(0.8f) | FIELD(game, objGo),
+                       Fleeting(Flash(0.8f)) | FIELD(game, objGo),
                    RacingIntroView() | FIELD(game, animStartProduction) | FIELD(game, animendStartProduction),
-                   PauseButtonView(game) | FIELD(game, btPause),
-                   SkipButtonView(ACTION(game, OnClickSkip)) | ui::Hidden | FIELD(game, btSkip)) |
+                   PauseButtonView(game), SkipButtonView(game, ACTION(game, OnClickSkip)) | ui::Hidden) |
          ui::Fill;
 }
 
 void BuildScene(Node& root) {
-  Node& road = root.AddChild("road");
-  auto& game = road.AddComponent<WembelRunManager>();
+  Node& scene = root.AddChild();
+  auto& game = scene.AddComponent<WembelRunManager>();
+  Node& road = scene.AddChild("road");
   auto& map = road.AddComponent<WR_MapManager>();
   auto& player = road.AddComponent<WR_PlayerManager>();
   auto& spawner = road.AddComponent<RoadSpawner>();
@@ -131,14 +125,14 @@ void BuildScene(Node& root) {
   spawner.vehicleLayer = road.AddChild("vehicles");
   spawner.itemLayer = road.AddChild("items");
   road.Add(PlayerCarView(player) | ui::Hidden);
-  root.Add(ui::ScreenCanvas(Hud(game, player, spawner)));
+  scene.Add(ui::ScreenCanvas(Hud(game, player, spawner)));
 }
 
 }  // namespace
 
 void RegisterRacing() {
   RegisterScene(ESceneType::WembelRun, BuildScene);
-  RegisterFirstGuide(EGamePackType::WembelRun, RacingGuidePages);
+  RegisterFirstGuide<PopupBoxWRFirstGuide>(EGamePackType::WembelRun, RacingGuidePages);
 }
 
 }  // namespace zorvane

@@ -1,6 +1,7 @@
 #include "arcade/racing/road_chunk.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "arcade/racing/road_layout.h"
@@ -28,9 +29,13 @@ constexpr float kWallThickness = 3;
 
 constexpr float kKerbWidth = 0.3f;
 constexpr float kVergeWidth = 0.24f;
-constexpr float kStripePeriod = 5;  // divides the chunk, and is too long to flicker at top speed
+constexpr float kStripePeriod = 5;                // divides the chunk
+constexpr float kKerbPeriod = kStripePeriod / 2;  // any shorter would flicker at top speed
 constexpr float kSeamOverlap = 0.03f;
 constexpr Color kTarmac = Rgb(0x6B688F);
+constexpr Color kGrit = Rgb(0x5B5880);
+constexpr Color kWornTrack = Rgb(0x67648B);
+constexpr Color kMownGrass = Rgb(0x9BCE66);
 constexpr Color kVerge = Rgb(0xF3DCA6);
 constexpr Color kKerbRed = Rgb(0xF2594B);
 constexpr Color kLaneLine = Rgb(0xD9D8E6);
@@ -141,12 +146,14 @@ class RoadChunkArt : public Graphic {
 
   void PlantRoadside(int num, const Edge& edge) {
     constexpr int kRows = 16;
+    constexpr float kSmallProp = 1.5f;  // leaves room for a bush
     constexpr float kRowHeight = road::kChunkHeight / kRows;
     for (int row = 0; row < kRows; ++row) {
       const float y = kHalfHeight - (row + 0.5f) * kRowHeight;
       const Roadside& roadside = kRoadsides[(y < 0 ? KindLeft(num) : KindEntered(num)) - 1];
       const PropKind& prop = roadside[(row + (edge.side > 0 ? 2 : 0)) % roadside.size()];
       AddProp(prop.picture, {edge.side * (kRoadEdge + 1.5f + 0.12f * (row % 3)), y}, prop.height);
+      if (prop.height < kSmallProp) AddProp("Scenery/bush", {edge.side * (kRoadEdge + 1.2f), y - kRowHeight / 2}, 0.6f);
       const bool laneIsGrass = std::max(edge.At(y - kRowHeight / 2), edge.At(y + kRowHeight / 2)) < kRoadEdge;
       if (laneIsGrass)
         AddProp(row % 2 ? "Scenery/bush" : "Racing/Flowerbed", {edge.side * (kRoadEdge - 0.6f), y + 0.4f}, 0.85f);
@@ -165,15 +172,33 @@ class RoadChunkArt : public Graphic {
     const float top = bottom + kStripePeriod + kSeamOverlap;
     const float left = -edges[0].At(bottom);
     const float right = edges[1].At(bottom);
+    painter.FillRect({{-kViewEdge, bottom}, {kViewEdge, bottom + kStripePeriod / 2}}, kMownGrass);
     for (const Edge& edge : edges) {
       const float reach = edge.At(bottom);
       painter.FillRect(edge.Span(reach, reach + kKerbWidth + kVergeWidth, bottom - kSeamOverlap, top), kVerge);
       painter.FillRect(edge.Span(reach, reach + kKerbWidth, bottom - kSeamOverlap, top), kWhite);
-      painter.FillRect(edge.Span(reach, reach + kKerbWidth, bottom, bottom + kStripePeriod / 2), kKerbRed);
+      for (const float y : {bottom, bottom + kKerbPeriod}) {
+        painter.FillRect(edge.Span(reach, reach + kKerbWidth, y, y + kKerbPeriod / 2), kKerbRed);
+      }
     }
     painter.FillRect({{left, bottom - kSeamOverlap}, {right, top}}, kTarmac);
+    for (float x = left; x < right - 1; x += kLaneWidth) DrawWear(painter, {{x, bottom}, {x + kLaneWidth, top}});
     for (float x = left + kLaneWidth; x < right - 1; x += kLaneWidth) {
       painter.FillRect(Rect::Around({x, bottom + kStripePeriod / 2}, {0.11f, 2.2f}), kLaneLine, 0.05f);
+    }
+  }
+
+  // Two wheel tracks, and grit scattered by the lane's place, so that the tarmac is seen to move.
+  static void DrawWear(Painter& painter, const Rect& lane) {
+    constexpr int kGritCount = 9;
+    constexpr Vec2 kScatter{0.7549f, 0.5698f};  // steps that fill a square evenly
+    for (const float across : {0.28f, 0.72f}) {
+      painter.FillRect(Rect::Around(lane.At({across, 0.5f}), {0.34f, lane.Height() + 2 * kSeamOverlap}), kWornTrack);
+    }
+    const float first = 200 + 3 * lane.min.x + 7 * lane.min.y;
+    for (int i = 0; i < kGritCount; ++i) {
+      const Vec2 share{std::fmod((first + i) * kScatter.x, 1.f), std::fmod((first + i) * kScatter.y, 1.f)};
+      painter.FillRect(Rect::Around(lane.Grown(-0.15f).At(share), {0.07f, 0.1f + 0.05f * (i % 3)}), kGrit);
     }
   }
 
@@ -199,7 +224,7 @@ class RoadChunkArt : public Graphic {
 
 std::unique_ptr<Node> MakeRoadChunk(int num) {
   const std::array edges{EdgeOf(num, 1), EdgeOf(num, road::kLaneCount)};
-  auto node = std::make_unique<Node>("chunk");
+  auto node = std::make_unique<Node>("activeMaps");
   WR_MapObject& chunk = node->AddComponent<WR_MapObject>();
   chunk.num = num;
   chunk.art = node->AddChild("art");

@@ -157,6 +157,13 @@ Routine WR_ItemObject::MoveParabola(Vec2 target, float fDuration, float fHeight)
 
 // --- The bonus car ---
 
+void WR_WembelCar::LoadCarrots(EWRItemType type, Node& layer) {
+  carrotType = type;
+  Stock(pointObjects, layer, kMostCarrots, [this] { return CarrotView(); });
+}
+
+ui::View WR_WembelCar::CarrotView() const { return ItemView(carrotType) | ui::Name("pointObjects"); }
+
 void WR_WembelCar::InitData(WR_MapManager& road, int lane) {
   currentLine = lane;
   isEvent = isCarrot = false;
@@ -175,7 +182,7 @@ void WR_WembelCar::Step() {
   if (!isEvent && Position().y <= road::kCheckLineY) {
     isEvent = true;
     animBubble->Show();
-    AudioManager::Instance().PlaySFX("SFX/WembelRun/WR_SFX_Horn");
+    PlaySound("SFX/WembelRun/WR_SFX_Horn");
     StartRoutine(CarrotCreate());
   }
   if (Position().y > kItemReach) Hide();
@@ -192,8 +199,7 @@ Routine WR_WembelCar::CarrotCreate() {
 }
 
 void WR_WembelCar::ThrowCarrot() {
-  WR_ItemObject& carrot =
-      TakeFree(pointObjects, *mapManager->spawner->itemLayer, [this] { return ItemView(carrotType); });
+  WR_ItemObject& carrot = TakeFree(pointObjects, *mapManager->spawner->itemLayer, [this] { return CarrotView(); });
   carrot.InitData(*mapManager, Position(), kThrowSeconds);
   const Vec2 target{road::LaneX(Random::Pick(mapManager->run.GetCarLine(false))), Position().y};
   carrot.StartRoutine(carrot.MoveParabola(target, kThrowSeconds, kThrowHeight));

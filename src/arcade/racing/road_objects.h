@@ -80,18 +80,20 @@ class WR_ItemObject : public RoadObject {
 // Wembel's car: it lets the player catch up, throws carrots over the lanes and drives off.
 class WR_WembelCar : public RoadObject {
  public:
+  void LoadCarrots(EWRItemType type, Node& layer);
   void InitData(WR_MapManager& road, int lane);
 
   Ref<Animator> animBubble;
-  std::vector<Ref<WR_ItemObject>> pointObjects;
-  EWRItemType carrotType = EWRItemType::Point;
   int currentLine = 1;
 
  private:
   void Step() override;
   Routine CarrotCreate();
   void ThrowCarrot();
+  ui::View CarrotView() const;
 
+  std::vector<Ref<WR_ItemObject>> pointObjects;
+  EWRItemType carrotType = EWRItemType::Point;
   bool isEvent = false;  // it has reached the check line
   bool isCarrot = false;
 };

@@ -66,7 +66,7 @@ ui::View TrafficCarView(EWRCarType type) {
   return ui::Make<WR_CarObject>([=](WR_CarObject& car) {
     car.eWRCarType = type;
     return Thing(car, ui::Picture(PictureOf(type), 170, car.IsLong() ? 480 : 270)) |
-           Touchable({1.2f, car.IsLong() ? 4.3f : 2.2f}, road::kCarTag);
+           Touchable({1.2f, car.IsLong() ? 4.3f : 2.2f}, road::kCarTag) | ui::Name("objCarInses");
   });
 }
 
@@ -96,7 +96,8 @@ ui::View DumpTruckView(EWRObstacleType type) {
   return ui::Make<WR_ObstacleObject>([=](WR_ObstacleObject& truck) {
     truck.eObstacleType = type;
     const auto parked = [&](ui::View picture, Vec2 size) {
-      ui::View view = Thing(truck, std::move(picture)) | Touchable(size, road::kFrontWallTag);
+      ui::View view =
+          Thing(truck, std::move(picture)) | Touchable(size, road::kFrontWallTag) | ui::Name("obstacleObjects");
       view->layer = road::kObstacleLayer;
       return view;
     };
@@ -123,7 +124,7 @@ ui::View MarkerView(int id) {
     return Thing(marker, std::move(picture) | ui::HasClip(KnockedAway(left, -500)) |
                              ui::HasClip(KnockedAway(right, 500)) | ui::HasClip(KnockedAway(forward, 40)) |
                              FIELD(marker, animObstacle)) |
-           Touchable({0.8f, 0.8f});
+           Touchable({0.8f, 0.8f}) | ui::Name("objphysicsObstaclesInses");
   });
 }
 

@@ -9,7 +9,6 @@
 namespace zorvane {
 namespace {
 
-constexpr int kKindCount = 4;
 constexpr int kWideRunEnd = 10;
 constexpr int kRunEnd = 11;
 constexpr int kLastSettledCount = 7;
@@ -19,8 +18,8 @@ constexpr float kSkidBraking = 1.2f * kMaxSpeed;
 constexpr float kMetresPerSecondPerKmh = 1 / 3.6f;
 
 int RandomTransitionFrom(int kind) {
-  const int other = Random::Range(1, kKindCount);
-  return kind * 10 + (other < kind ? other : other + 1);
+  const int other = Random::Range(1, kRoadKindCount);
+  return ChunkNumber(kind, other < kind ? other : other + 1);
 }
 
 template <class Row, class Covers>

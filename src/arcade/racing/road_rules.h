@@ -15,9 +15,13 @@ enum class EWRCarType { Blue = 1, Purple, Yellow, Yellow2x };  // dodges, blocks
 enum class EWRItemType { Fuel = 1, Point, BigFuel, PlusPoint };
 enum class EWRObstacleType { H_DumpTruck = 1, V_DumpTruck, M_DumpTruck };  // across, along, backing in from the side
 
+inline constexpr int kRoadKindCount = 4;
 inline constexpr int kWideRoad = 1;
 inline constexpr int kNarrowRoad = 4;
 
+constexpr int ChunkNumber(int kindLeft, int kindEntered) {
+  return kindLeft == kindEntered ? kindLeft : kindLeft * 10 + kindEntered;
+}
 constexpr int KindEntered(int chunk) { return chunk % 10; }
 constexpr int KindLeft(int chunk) { return chunk < 10 ? chunk : chunk / 10; }
 // In ascending order.

@@ -1,17 +1,20 @@
 #include "arcade/racing/road_spawner.h"
 
 #include "arcade/frame/album_bonus.h"
+#include "arcade/frame/effects.h"
 #include "arcade/frame/node_pool.h"
 #include "arcade/racing/wembel_run_manager.h"
 #include "arcade/racing/wr_map_manager.h"
 #include "engine/core/random.h"
 #include "foundation/json_manager.h"
+#include "platform/log.h"
 
 namespace zorvane {
 namespace {
 
 constexpr Clearance kRoomToSpawn{4, 7};
 constexpr Clearance kNearTheTop{7, 9};
+constexpr int kStockOfEachCar = 6;
 constexpr int kAttemptsPerBurst = 5;
 constexpr float kRetrySeconds = 0.25f;
 constexpr float kSlowestTrafficSpeed = 0.4f * kMaxSpeed;
@@ -25,16 +28,34 @@ constexpr int kLastTruckCount = 6;  // of the chunk run: later, a truck could me
 constexpr int kMarkerCount = 7;
 constexpr float kMarkerGapMetres = 10;
 
+int MarkerAt(int place) { return place == 0 ? WR_PhysicsObstacle::kSign : WR_PhysicsObstacle::kCone; }
+
 float Percent() { return Random::Range(0.f, 100.f); }
 
 }  // namespace
 
 void RoadSpawner::Awake() {
-  fuelInsObject = itemLayer->Add(ItemView(EWRItemType::Fuel)).Get<WR_ItemObject>();
-  bigfuelInsObject = itemLayer->Add(ItemView(EWRItemType::BigFuel)).Get<WR_ItemObject>();
-  damageObject = markerLayer->Add(BananaView()).Get<WR_DamageObject>();
-  wembelCar = itemLayer->Add(WembelCarView()).Get<WR_WembelCar>();
-  if (HasAlbumBonus(AlbumBonus::RacingGoldCarrots)) wembelCar->carrotType = EWRItemType::PlusPoint;
+  itemLayer->Add(ItemView(EWRItemType::Fuel) | FIELD(*this, fuelInsObject));
+  itemLayer->Add(ItemView(EWRItemType::BigFuel) | FIELD(*this, bigfuelInsObject));
+  markerLayer->Add(BananaView() | FIELD(*this, damageObject));
+  itemLayer->Add(WembelCarView() | FIELD(*this, wembelCar));
+  wembelCar->LoadCarrots(HasAlbumBonus(AlbumBonus::RacingGoldCarrots) ? EWRItemType::PlusPoint : EWRItemType::Point,
+                         *itemLayer);
+  StockPools();
+}
+
+void RoadSpawner::StockPools() {
+  using enum EWRCarType;
+  using enum EWRObstacleType;
+  for (const EWRCarType type : {Blue, Purple, Yellow, Yellow2x}) {
+    Stock(objCarInses, *vehicleLayer, kStockOfEachCar, [=] { return TrafficCarView(type); });
+  }
+  for (const EWRObstacleType type : {H_DumpTruck, V_DumpTruck, M_DumpTruck}) {
+    Stock(obstacleObjects, *vehicleLayer, 1, [=] { return DumpTruckView(type); });
+  }
+  for (int place = 0; place < kMarkerCount; ++place) {
+    Stock(objphysicsObstaclesInses, *markerLayer, 1, [=] { return MarkerView(MarkerAt(place)); });
+  }
 }
 
 void RoadSpawner::Begin() {
@@ -157,8 +178,7 @@ Routine RoadSpawner::WembelCarScoreSpawn() {
 
     mapManager->run.dupliCount = ChunkRun::kFirstSettledCount + 1;
     wembelCar->InitData(*mapManager, std::exchange(wembelSpawnLine, road::kNoLane));
-    objBounsGuide->Hide();
-    objBounsGuide->Show();
+    Replay(*objBounsGuide);
   }
 }
 
@@ -182,6 +202,7 @@ Routine RoadSpawner::BananaSpawn() {
 // The two that stand across the road keep to its outer lanes.
 std::vector<int> RoadSpawner::GetObstacleSpawn(EWRObstacleType type) const {
   std::vector<int> lanes = OpenLanes();
+  if (lanes.empty()) LogWarning("No available lines for obstacle spawn.");
   if (type == EWRObstacleType::V_DumpTruck) return lanes;
   const std::vector<int> all = mapManager->run.GetCarLine(true);
   std::erase_if(lanes, [&](int lane) { return lane != all.front() && lane != all.back(); });
@@ -219,7 +240,7 @@ Routine RoadSpawner::ObstacleSpawn() {
 
 Routine RoadSpawner::LayMarkersAndTruck(EWRObstacleType type, int lane) {
   for (int i = 0; i < kMarkerCount; ++i) {
-    const int id = i == 0 ? WR_PhysicsObstacle::kSign : WR_PhysicsObstacle::kCone;
+    const int id = MarkerAt(i);
     TakeFree(
         objphysicsObstaclesInses, *markerLayer, [=](const WR_PhysicsObstacle& free) { return free.id == id; },
         [=] { return MarkerView(id); })

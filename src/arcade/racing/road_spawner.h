@@ -43,6 +43,7 @@ class RoadSpawner : public Component {
   std::vector<Ref<WR_ObstacleObject>> obstacleObjects;
 
  private:
+  void StockPools();
   Routine SpawnCarCoro();
   Routine FuelSpawn(Ref<WR_ItemObject> can, float minMetres, float maxMetres);
   Routine WembelCarScoreSpawn();

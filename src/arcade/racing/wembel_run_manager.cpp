@@ -2,6 +2,7 @@
 
 #include "arcade/frame/album_bonus.h"
 #include "arcade/frame/arrow_keys.h"
+#include "arcade/frame/effects.h"
 #include "arcade/racing/road_chunk.h"
 #include "arcade/racing/wr_map_manager.h"
 #include "arcade/racing/wr_player_manager.h"
@@ -10,7 +11,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/child_collider.h"
 #include "foundation/json_manager.h"
-#include "foundation/widgets/anim_end_event.h"
 
 namespace zorvane {
 namespace {
@@ -21,11 +21,6 @@ constexpr int kShortestShownCombo = 2;
 constexpr int kCountdown = 3;
 constexpr double kResultDelay = 2;
 constexpr float kNeedleSwing = 120;
-
-void Replay(Node& effect) {
-  effect.Hide();
-  effect.Show();
-}
 
 }  // namespace
 
@@ -59,12 +54,8 @@ Routine WembelRunManager::GameStartCount() {
   btSkip->Hide();
   TouchControlGroup->Show();
   playerManager->transPlayer->Show();
-  AudioManager::Instance().PlaySFX("SFX/WembelRun/WR_SFX_StartCountDown");
-  for (int count = kCountdown; count > 0; --count) {
-    txStartCount->SetNumber(count);
-    Replay(txStartCount->GetNode());
-    co_await Seconds(1);
-  }
+  PlaySound("SFX/WembelRun/WR_SFX_StartCountDown");
+  co_await CountDown(txStartCount, kCountdown);
   txStartCount->Hide();
   objGo->Show();
   mapManager->OnProductDone();
@@ -120,7 +111,7 @@ void WembelRunManager::OnGameEnd() {
   btPause->Hide();
   objFuelShortageAlert->Hide();
   playerManager->AnimPlay(WR_PlayerManager::EWRPlayerAnim::WR_Player_End_SpeechBubble);
-  AudioManager::Instance().PlaySFX("SFX/WembelRun/WR_SFX_OutOfFuel");
+  PlaySound("SFX/WembelRun/WR_SFX_OutOfFuel");
   const ArcadeResult result = PayOut(pack, {.score = std::floor(mapManager->fScore), .count = mapManager->fDistance});
   After(kResultDelay, [this, result] { OpenResult(result); });
 }

@@ -49,8 +49,6 @@ class WembelRunManager : public ArcadeGame {
   Ref<Text> txComboCount;
   Ref<Animator> animStartProduction;
   Ref<AnimEndEvent> animendStartProduction;
-  Ref<Node> btSkip;
-  Ref<Node> btPause;
   Ref<Node> TouchControlGroup;
   Ref<Button> btLeft;
   Ref<Button> btRight;

@@ -20,7 +20,17 @@ constexpr float kSlowestComboSpeed = 0.25f * kMaxSpeed;
 
 void WR_MapManager::Start() {
   bands = StartingBands();
+  StockChunks();
   for (int i = 0; i < kChunksInUse; ++i) ActivateNextMap(kWideRoad, i * road::kChunkHeight);
+}
+
+// A plain chunk may fill the whole road, while a transition comes alone.
+void WR_MapManager::StockChunks() {
+  for (int from = 1; from <= kRoadKindCount; ++from) {
+    for (int to = 1; to <= kRoadKindCount; ++to) {
+      Stock(mapPools, *chunkLayer, from == to ? kChunksInUse : 1, [=] { return MakeRoadChunk(ChunkNumber(from, to)); });
+    }
+  }
 }
 
 void WR_MapManager::OnProductDone() {

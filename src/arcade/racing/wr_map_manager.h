@@ -45,6 +45,7 @@ class WR_MapManager : public Component {
   float fScore = 0;
 
  private:
+  void StockChunks();
   void ActivateNextMap(int num, float y);
   void ScrollChunks();
   void StepSpeed();

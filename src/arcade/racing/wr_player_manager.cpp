@@ -20,11 +20,13 @@ constexpr float kSlowestSparkSpeed = 0.1f * kMaxSpeed;
 constexpr float kStunSeconds = 0.3f;
 constexpr float kSkidSeconds = 1;
 constexpr float kShakeStrength = 0.02f;
+constexpr int kStockOfScorePopups = 4;
+constexpr float kTopSpeedLookFrom = 0.85f * kMaxSpeed;
 constexpr float kSteeringTilt = 10;
 constexpr float kTiltSpeed = 110;
 
 void Jolt(const char* sound) {
-  AudioManager::Instance().PlaySFX(sound);
+  PlaySound(sound);
   VibrationManager::Instance().Vibrate(50, 50);
 }
 
@@ -45,6 +47,7 @@ void WR_PlayerManager::Awake() {
   transPlayer->InitData(EColliderType::TriggerEnter, enter);
   transPlayer->InitData(EColliderType::CollisionExit, exit);
   transPlayer->InitData(EColliderType::TriggerExit, exit);
+  Stock(objScores, *objScore, kStockOfScorePopups, ScorePopupView);
 }
 
 // --- Steering ---
@@ -74,6 +77,8 @@ void WR_PlayerManager::Update() {
   lineNum = road::LaneAt(body.position.x);
 
   chassis->rotation = MoveTowards(chassis->rotation, -moveDirection * kSteeringTilt, kTiltSpeed * Time::Delta());
+  fxSlipstream->alpha = InverseLerp(kTopSpeedLookFrom, kMaxSpeed, mapManager->fCurrentSpeed);
+  fxTyreMarks->alpha = std::abs(chassis->rotation) / kSteeringTilt * mapManager->fCurrentSpeed / kMaxSpeed;
   fxExhaust->SetActive(mapManager->fCurrentSpeed > 0 && mapManager->wembelRunManager->fGauge > 0);
   objScore->SetWorldPosition(body.position);
 }
@@ -143,7 +148,7 @@ void WR_PlayerManager::Take(WR_ItemObject& item) {
       break;
   }
   mapManager->fScore += points;
-  AudioManager::Instance().PlaySFX("SFX/WembelRun/WR_SFX_GetItem");
+  PlaySound("SFX/WembelRun/WR_SFX_GetItem");
   OnScore(points);
   item.Hide();
 }
@@ -162,7 +167,7 @@ void WR_PlayerManager::ShowWallEffect() {
 
 void WR_PlayerManager::OnDamageBanana() {
   isBanana = true;
-  AudioManager::Instance().PlaySFX("SFX/WembelRun/WR_SFX_CarBananaSlip");
+  PlaySound("SFX/WembelRun/WR_SFX_CarBananaSlip");
   OnInoperable(kSkidSeconds);
   mapManager->wembelRunManager->OnFuelComboCrash();
   mapManager->wembelRunManager->FuelDamage();

@@ -47,6 +47,8 @@ class WR_PlayerManager : public Component {
   Ref<Animator> animation;
   Ref<Node> chassis;
   Ref<Node> fxExhaust;
+  Ref<Node> fxSlipstream;
+  Ref<Node> fxTyreMarks;
   Ref<Node> fxParticle_L;
   Ref<Node> fxParticle_R;
 

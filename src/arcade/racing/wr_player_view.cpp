@@ -1,9 +1,9 @@
+#include "arcade/frame/effects.h"
 #include "arcade/racing/wr_player_manager.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/physics/physics.h"
 #include "foundation/child_collider.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/anim_end_event.h"
 #include "strings/racing.h"
 
 namespace zorvane {
@@ -43,6 +43,28 @@ ui::View Exhaust() {
   return ui::Particles(style) | ui::At(0, -125);
 }
 
+// Streaks of air that run past both sides of the car.
+ui::View Slipstream() {
+  constexpr float kSeconds = 0.3f;
+  const auto streak = [](float x, float length, float phase) {
+    const Clip rush = Clip("Rush")
+                          .Y({{0, 170}, {kSeconds, -190, Ease::Linear}})
+                          .Alpha({{0, 0}, {0.08, 1}, {kSeconds, 0}})
+                          .Loop(phase);
+    return ui::Plate({kWhite.WithAlpha(0.75f), kRound}) | ui::Size(8, length) | ui::At(x, 0) | ui::Plays(rush);
+  };
+  return ui::Stack(streak(-100, 170, 0), streak(-128, 110, 0.5f), streak(100, 170, 0.3f), streak(128, 110, 0.8f)) |
+         ui::Float;
+}
+
+ui::View TyreMarks() {
+  const auto mark = [](float x) {
+    return ui::Plate({.color = theme::kInk.WithAlpha(0.6f), .bottom = theme::kInk.WithAlpha(0)}) | ui::Size(28, 300) |
+           ui::At(x, -240);
+  };
+  return ui::Stack(mark(-58), mark(58)) | ui::Float;
+}
+
 ui::View Over(ui::View content, const char* name, Vec2 place) {
   return ui::Stack(content) | ui::Float | ui::Size(440, 130) | ui::At(place) | ui::Name(name);
 }
@@ -77,7 +99,8 @@ ui::View PlayerCarView(WR_PlayerManager& player) {
                        .Scale({{0.1, 0}, {0.4, 1, Ease::OutBack}});
 
   ui::View kart =
-      ui::Stack(Exhaust() | FIELD(player, fxExhaust), ui::Picture("Racing/Kart", 180, 270) | ui::Name("kart"));
+      ui::Stack(TyreMarks() | FIELD(player, fxTyreMarks), Slipstream() | FIELD(player, fxSlipstream),
+                Exhaust() | FIELD(player, fxExhaust), ui::Picture("Racing/Kart", 180, 270) | ui::Name("kart"));
   ui::View art =
       ui::Stack(std::move(kart) | FIELD(player, chassis), Sparks(-1) | FIELD(player, fxParticle_L),
                 Sparks(1) | FIELD(player, fxParticle_R), Over(ui::Icon("Icon/collision", 200), "bang", {0, 120}),
@@ -92,7 +115,7 @@ ui::View ScorePopupView() {
   return ui::Make<WR_ScoreObject>([](WR_ScoreObject& popup) {
     return ui::Stack(theme::StarBurstEffect(200),
                      ui::Label("", theme::kTitle.Colored(theme::kGold)) | FIELD(popup, txScore)) |
-           ui::Float | ui::Size(600, 130) | ui::At(0, 230) | ui::Plays(theme::RiseAndFade(220)) | ui::Has<AnimEndEvent>;
+           ui::Float | ui::Size(600, 130) | ui::At(0, 230) | Fleeting(theme::RiseAndFade(220)) | ui::Name("objScores");
   });
 }
 

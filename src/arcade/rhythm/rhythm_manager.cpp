@@ -2,6 +2,8 @@
 
 #include "arcade/frame/album_bonus.h"
 #include "arcade/frame/arrow_keys.h"
+#include "arcade/frame/effects.h"
+#include "arcade/frame/play_widgets.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
@@ -19,7 +21,7 @@ using namespace rhythm;
 constexpr double kLastNoteWait = 1;
 constexpr double kBetweenRounds = 2.5;
 constexpr double kGameOverSeconds = 1;
-constexpr double kTrophyDelay = 1;
+
 constexpr double kDancerDelay = 0.2;  // at speed 1
 constexpr float kHoldVibrationEvery = 0.2f;
 constexpr int kHoldVibrationMs = 50;
@@ -27,37 +29,31 @@ constexpr int kHoldVibrationStrength = 90;
 constexpr float kLowGauge = 0.25f;
 
 // The audio clock moves in blocks, so notes drawn straight from it would judder. They follow the frame clock, which is
-// drawn toward the audio clock by this share of the gap in each frame, and set to it when the gap is wider than a block.
+// drawn toward the audio clock by this share of the gap in each frame, and set to it when the gap is wider than a
+// block.
 constexpr double kClockPull = 0.1;
 constexpr double kWidestClockGap = 0.02;
 
-AudioManager& Audio() { return AudioManager::Instance(); }
 const Rhythm_ConstValue& Values() { return FirstRow<Rhythm_ConstValue>(); }
-
-void Restart(Node& effect) {
-  effect.Hide();
-  effect.Show();
-}
 
 }  // namespace
 
 void RhythmManager::StartGame() {
-  Audio().PlayBGM("");
+  AudioManager::Instance().PlayBGM("");
   animEndIntro->InitData([this] { IntroEnd(); });
   AfterFirstGuide([this] {
     animIntro->Show();
     animIntro->Play("Rhythm_Loding");
-    Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_Intro");
+    PlaySound("SFX/Rhythm/Rhythm_SFX_Intro");
   });
-  RoundGroup->InitData([this] { RoundGroup->Hide(); });
 
-  audioSource->SetClip(Audio().GetClip("BGM/BGM_Rhythm"));
-  audioSource->SetVolume(Audio().IsBgmMute() ? 0 : 1);
+  audioSource->SetClip(AudioManager::Instance().GetClip("BGM/BGM_Rhythm"));
+  audioSource->SetVolume(AudioManager::Instance().IsBgmMute() ? 0 : 1);
   SetGauge(Values().TimeValue);
   bonusLife = HasAlbumBonus(AlbumBonus::RhythmLife) + HasAlbumBonus(AlbumBonus::RhythmSecondLife);
   RefreshBonusLifeUI();
   txScore->SetNumber(iScore);
-  txRound->SetText(Format("{0}ROUND", iRound));
+  txRound->SetText(RoundText(iRound));
 }
 
 void RhythmManager::OnClickIntroSkip() {
@@ -76,9 +72,9 @@ void RhythmManager::IntroEnd() {
 
 void RhythmManager::RoundStart() {
   if (isGameEnd) return;
-  for (const Ref<Text>& text : {txRound, txRoundBanner}) text->SetText(Format("{0}ROUND", iRound));
+  for (const Ref<Text>& text : {txRound, txRoundBanner}) text->SetText(RoundText(iRound));
   RoundGroup->Show();
-  Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_Round");
+  PlaySound("SFX/Rhythm/Rhythm_SFX_Round");
 
   const float lastSpeed = std::exchange(fAudioRatio, SpeedOfRound(iRound));
   for (const Ref<Text>& text : {txRatio, txChangeSpeed}) text->SetText(Format("x{0:0.#}", fAudioRatio));
@@ -116,7 +112,9 @@ Routine RhythmManager::NoteStart() {
   RoundStart();
 }
 
-double RhythmManager::GetPlayTime() const { return (isPaused ? dPauseStartDspTime : AudioClock()) - dAccumulatedPauseTime; }
+double RhythmManager::GetPlayTime() const {
+  return (isPaused ? dPauseStartDspTime : AudioClock()) - dAccumulatedPauseTime;
+}
 
 void RhythmManager::OnPaused() {
   isPaused = true;
@@ -137,8 +135,8 @@ void RhythmManager::CreateNote(const ChartNote& chartNote, double songStart) {
   const double headDue = DueTime(chartNote.slot, fAudioRatio);
   const float length = static_cast<float>(DueTime(chartNote.endSlot, fAudioRatio) - headDue) * kNoteSpeed;
   Node& line = *LaneOf(chartNote.isLeft).transNoteLine;
-  RhythmTabNote& note =
-      *line.Add(ui::Make<RhythmTabNote>(RhythmNoteView, chartNote.isLeft, chartNote.value, length)).Get<RhythmTabNote>();
+  RhythmTabNote& note = *line.Add(ui::Make<RhythmTabNote>(RhythmNoteView, chartNote.isLeft, chartNote.value, length))
+                             .Get<RhythmTabNote>();
   note.dueTime = songStart + headDue;
   notes.push_back(note);
   comingNotes.push_back({note});
@@ -166,10 +164,8 @@ void RhythmManager::WatchJudgeZone() {
   std::erase_if(comingNotes, [this](const Mark& mark) {
     if (mark.Height() > kJudgeZoneReach) return false;
     enterNotes.push_back(mark);
-    After((2 - fAudioRatio) * kDancerDelay,
-          [this, isLeft = mark.note->isLeft, value = mark.note->eRhythmNoteDetail, isTail = mark.isTail] {
-            stage->MoveDancers(isLeft, value, isTail);
-          });
+    After((2 - fAudioRatio) * kDancerDelay, [this, isLeft = mark.note->isLeft, value = mark.note->eRhythmNoteDetail,
+                                             isTail = mark.isTail] { stage->MoveDancers(isLeft, value, isTail); });
     return true;
   });
   std::erase_if(enterNotes, [this](const Mark& mark) {
@@ -237,11 +233,11 @@ void RhythmManager::OnScore(float distance, bool isLeft) {
   const ERhythmFeedBack judgement = Judge(distance);
   if (judgement == ERhythmFeedBack::Bad) {
     BreakCombo();
-    Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_Bad");
+    PlaySound("SFX/Rhythm/Rhythm_SFX_Bad");
   } else {
     txCombo->SetNumber(++iCombo);
-    if (iCombo > 1) Restart(*objCombo);
-    Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_Hit");
+    if (iCombo > 1) Replay(*objCombo);
+    PlaySound("SFX/Rhythm/Rhythm_SFX_Hit");
   }
   iScore += PointsFor(judgement, iCombo, Values(), Rows<Rhythm_Combo>());
   txScore->SetText(Format("{0:#,##0}", iScore));
@@ -250,9 +246,9 @@ void RhythmManager::OnScore(float distance, bool isLeft) {
 }
 
 void RhythmManager::OnMiss(bool isLeft) {
-  Restart(*imgGaugeDownAlert);
+  Replay(*imgGaugeDownAlert);
   ShowJudgement(ERhythmFeedBack::Miss, isLeft);
-  Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_Miss");
+  PlaySound("SFX/Rhythm/Rhythm_SFX_Miss");
   BreakCombo();
   SetGauge(fCurrentTime + GaugeChangeFor(ERhythmFeedBack::Miss, Values()));
   stage->RestPlayer(isLeft);
@@ -269,7 +265,7 @@ void RhythmManager::BreakCombo() {
   if (bonusLife > 0) {
     --bonusLife;
     RefreshBonusLifeUI();
-    Restart(*objBonusFailGroup);
+    Replay(*objBonusFailGroup);
   } else {
     iCombo = 0;
     objCombo->Hide();
@@ -298,7 +294,7 @@ void RhythmManager::GameEnd() {
   isGameEnd = true;
   StopAllRoutines();
   audioSource->Stop();
-  Audio().PlaySFX("SFX/Rhythm/Rhythm_SFX_GameOver");
+  PlaySound("SFX/Rhythm/Rhythm_SFX_GameOver");
   btPause->Hide();
   objFail->Show();
   AfterReal(kGameOverSeconds, [this] { GameResult(); });
@@ -307,7 +303,7 @@ void RhythmManager::GameEnd() {
 void RhythmManager::GameResult() {
   objFail->Hide();
   OpenResult(PayOut(pack, {.score = static_cast<double>(iScore), .count = static_cast<double>(iRound)}));
-  After(kTrophyDelay, [this] { TrophyCheckAll(iScore); });
+  TrophyCheckAllSoon(iScore);
 }
 
 }  // namespace zorvane

@@ -47,8 +47,6 @@ class RhythmManager : public ArcadeGame {
   Ref<RhythmStage> stage;
   Ref<Animator> animIntro;
   Ref<AnimEndEvent> animEndIntro;
-  Ref<Node> btSkip;
-  Ref<Node> btPause;
   Ref<Text> txScore;
   Ref<Text> txRound;
   Ref<Text> txRatio;
@@ -56,7 +54,7 @@ class RhythmManager : public ArcadeGame {
   Ref<Text> txCombo;
   Ref<Gauge> imgGauge;
   Ref<Node> imgGaugeDownAlert;
-  Ref<AnimEndEvent> RoundGroup;
+  Ref<Node> RoundGroup;
   Ref<Text> txRoundBanner;
   Ref<Node> objChangeSpeed;
   Ref<Text> txChangeSpeed;

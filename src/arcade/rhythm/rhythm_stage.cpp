@@ -32,15 +32,20 @@ void MoveLeg(const RhythmStage::Legs& legs, bool isLeft, ERhythmNote value, bool
 }
 
 // Drawn as the right leg; the left one is its mirror image.
-ui::View Leg(Ref<Animator>& field) {
+ui::View Leg() {
   constexpr float kRaised = 75;
   const auto kick = [](const char* name, float degrees) {
     return Clip(name).Rotation({{0, 10}, {0.06, degrees, Ease::Out}, {0.14, degrees}, {0.3, 0}});
   };
   return ui::Picture("Rhythm/Leg", 150, 200) | ui::Origin({0.25f, 0.95f}) | ui::At(42, 190) |
          ui::HasClip(Clip("L0").Rotation({{0, kRaised}, {0.12, 0, Ease::In}})) | ui::HasClip(kick("L1", 48)) |
-         ui::HasClip(kick("L2", 95)) | ui::HasClip(Clip("L4").Rotation({{0, 0}, {0.1, kRaised, Ease::OutBack}})) |
-         ui::FieldBinder(field, "leg");
+         ui::HasClip(kick("L2", 95)) | ui::HasClip(Clip("L4").Rotation({{0, 0}, {0.1, kRaised, Ease::OutBack}}));
+}
+
+// A dancer in a tutu, standing on the middle of the view.
+ui::View Dancer(Sprite body, const ui::FieldBinder& leftLeg, const ui::FieldBinder& rightLeg) {
+  return ui::Stack(ui::Stack(Leg() | leftLeg) | ui::FlipX, Leg() | rightLeg,
+                   ui::Icon(body, 450) | ui::Origin(ui::kBottom) | ui::At(0, 115) | ui::Plays(theme::Bob(7, kBeat)));
 }
 
 ui::View Monitor(RhythmStage& stage, ERhythmFeedBack judgement) {
@@ -48,7 +53,7 @@ ui::View Monitor(RhythmStage& stage, ERhythmFeedBack judgement) {
   show.Event(0.5f, "OnAnimEnd");
   return ui::Row(ui::Icon(LookOf(judgement).face, 120), JudgementLabel(judgement, 110)) | ui::Gap(24) | ui::At(0, 208) |
          ui::Plays(show) | ui::Has<AnimEndEvent> | ui::Hidden |
-         ui::FieldBinder(stage.uiRhythmMonitors[judgement], "monitor");
+         ui::FieldBinder(stage.uiRhythmMonitors[judgement], "uiRhythmMonitors");
 }
 
 ui::View Spotlight(float side, Color color) {
@@ -83,18 +88,18 @@ ui::View JudgementLabel(ERhythmFeedBack judgement, float size) {
   return ui::Label(Localize(look.word), theme::kOutlined.Sized(size).Colored(look.color));
 }
 
-ui::View DancerView(Sprite body, RhythmStage::Legs& legs) {
-  return ui::Stack(ui::Stack(Leg(legs.left)) | ui::FlipX, Leg(legs.right),
-                   ui::Icon(body, 450) | ui::Origin(ui::kBottom) | ui::At(0, 115) | ui::Plays(theme::Bob(7, kBeat)));
-}
-
 ui::View RhythmStageView(RhythmStage& stage) {
+  auto& [first, second] = stage.dancerLegs;
   return ui::Stack(ui::Picture("Rhythm/Stage", kStageSize.x, kStageSize.y), Spotlight(-1, Rgb(0x7FE3FF)),
                    Spotlight(1, Rgb(0xFFE27A)), theme::Sparkles({1500, 700}), Monitor(stage, Miss), Monitor(stage, Bad),
                    Monitor(stage, Good), Monitor(stage, Perfect),
-                   DancerView("Rhythm/Tazzel", stage.dancerLegs[0]) | ui::At(-510, kFloorY + 20),
-                   DancerView("Rhythm/Nubb", stage.dancerLegs[1]) | ui::At(510, kFloorY + 20),
-                   DancerView("Rhythm/Brindlow", stage.playerLegs) | ui::At(0, kFloorY) | ui::Scale(1.06f)) |
+                   Dancer("Rhythm/Tazzel", {first.left, "animNPC1Leg_L"}, {first.right, "animNPC1Leg_R"}) |
+                       ui::At(-510, kFloorY + 20),
+                   Dancer("Rhythm/Nubb", {second.left, "animNPC2Leg_L"}, {second.right, "animNPC2Leg_R"}) |
+                       ui::At(510, kFloorY + 20),
+                   Dancer("Rhythm/Brindlow", {stage.playerLegs.left, "animMyLeg_L"},
+                          {stage.playerLegs.right, "animMyLeg_R"}) |
+                       ui::At(0, kFloorY) | ui::Scale(1.06f)) |
          ui::Size(kStageSize.x, kStageSize.y) | ui::Anchor(ui::kTop);
 }
 

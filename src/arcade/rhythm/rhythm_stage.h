@@ -36,8 +36,6 @@ class RhythmStage : public Component {
 
 // It fills the top of the screen, and hides the notes that are still far away.
 ui::View RhythmStageView(RhythmStage& stage);
-// A dancer in a tutu, standing on the middle of the view.
-ui::View DancerView(Sprite body, RhythmStage::Legs& legs);
 ui::View JudgementLabel(ERhythmFeedBack judgement, float size);
 
 }  // namespace zorvane

@@ -42,9 +42,11 @@ ui::View RhythmNoteView(RhythmTabNote& note, bool isLeft, ERhythmNote value, flo
   if (!note.IsLong()) return ui::Stack(head);
 
   const Color color = LaneColor(isLeft);
-  return ui::Stack(Body(color.WithAlpha(0.55f), color, length),
-                   Body(theme::kGold, kWhite, length) | ui::Plays(theme::Blink(0.15f)) | ui::Hidden | FIELD(note, objFxActive),
-                   Cap("Rhythm/NoteTail") | ui::At(0, length), head);
+  return ui::Stack(
+      Body(color.WithAlpha(0.55f), color, length),
+      Body(theme::kGold, kWhite, length) | ui::Plays(theme::Blink(0.15f)) | ui::Hidden | FIELD(note, objFxActive),
+      Cap("Rhythm/NoteTail") | ui::At(0, length) | ui::Name("LE") | ui::Name("objEndPos"),
+      std::move(head) | ui::Name("LS") | ui::Name("objStartPos"));
 }
 
 }  // namespace zorvane

@@ -1,3 +1,4 @@
+#include "arcade/frame/effects.h"
 #include "arcade/frame/first_guide.h"
 #include "arcade/frame/play_widgets.h"
 #include "arcade/rhythm/rhythm_manager.h"
@@ -18,11 +19,6 @@ constexpr float kBeat = 2 * rhythm::kSecPerNoteUnit;
 constexpr float kCurtainsPartAt = 2.6f;
 
 float SideOf(bool isLeft) { return isLeft ? -1 : 1; }
-
-// Plays whenever it is shown, and hides itself afterwards.
-ui::View Flashing(ui::View view, Clip clip) {
-  return std::move(view) | ui::Plays(clip.Event(clip.length, "OnActiveFalse")) | ui::Has<AnimEndEvent> | ui::Hidden;
-}
 
 // --- The intro: the curtains part ---
 
@@ -50,7 +46,7 @@ ui::View Intro(RhythmManager& game) {
                 ui::Label(Localize(Str::RhythmIntro), theme::kOutlined.Sized(130)) | ui::At(0, -760) |
                     ui::Plays(theme::PopIn().Delayed(0.8f)));
   return ui::Stack(curtain(true), curtain(false), std::move(bill) | ui::Name("bill"),
-                   SkipButtonView(ACTION(game, OnClickIntroSkip)) | FIELD(game, btSkip)) |
+                   SkipButtonView(game, ACTION(game, OnClickIntroSkip))) |
          ui::Fill | ui::Blocks | ui::HasClip(CurtainsParting("Rhythm_Loding", kCurtainsPartAt)) |
          ui::HasClip(CurtainsParting("Rhythm_LodingEnd", 0)) | ui::Has<AnimEndEvent> | ui::Hidden |
          FIELD(game, animIntro) | FIELD(game, animEndIntro);
@@ -78,8 +74,8 @@ ui::View LaneView(RhythmManager& game, bool isLeft) {
   const Color color = LaneColor(isLeft);
   ui::Views feedBacks;
   for (const ERhythmFeedBack judgement : {Miss, Bad, Good, Perfect}) {
-    feedBacks.Add(Flashing(JudgementLabel(judgement, 92) | ui::At(0, 130), theme::RiseAndFade(90, 0.45f)) |
-                  ui::FieldBinder(lane.feedBacks[judgement], "feedBack"));
+    feedBacks.Add(JudgementLabel(judgement, 92) | ui::At(0, 130) | Fleeting(theme::RiseAndFade(90, 0.45f)) |
+                  ui::FieldBinder(lane.feedBacks[judgement], "uIRhythmFeedBacks"));
   }
   ui::View sparks = ui::Particles({.sprite = "Ui/Twinkle",
                                    .colors = {color, kWhite, theme::kGold},
@@ -90,12 +86,20 @@ ui::View LaneView(RhythmManager& game, bool isLeft) {
                                    .drag = 6,
                                    .spin = 200,
                                    .area = {200, 40}}) |
-                    FIELD(lane, fxTouch);
+                    ui::FieldBinder(lane.fxTouch, isLeft ? "fxTouchL" : "fxTouchR");
   lane.fxTouch->playsOnEnable = false;
   return ui::Stack(ui::Plate({.color = color.WithAlpha(0), .bottom = color.WithAlpha(0.6f)}) | ui::Size(390, 1000) |
                        ui::At(0, 300) | ui::Hidden | FIELD(lane, objPressed),
-                   Ring(isLeft), ui::Stack() | FIELD(lane, transNoteLine), sparks, feedBacks) |
-         ui::At(SideOf(isLeft) * kLaneX, kJudgeY);
+                   Ring(isLeft),
+                   ui::Stack() | ui::FieldBinder(lane.transNoteLine, isLeft ? "transNoteLineL" : "transNoteLineR"),
+                   sparks, feedBacks) |
+         ui::At(SideOf(isLeft) * kLaneX, 0);
+}
+
+// Its box is the judge zone, and its middle the judge point.
+ui::View Lanes(RhythmManager& game) {
+  return ui::Stack(LaneView(game, true), LaneView(game, false)) | ui::Size(4 * kLaneX, 2 * rhythm::kJudgeZoneReach) |
+         ui::At(0, kJudgeY) | ui::Name("rectNotePoint") | ui::Name("coNotePoint");
 }
 
 ui::View Console(RhythmManager& game) {
@@ -130,25 +134,25 @@ ui::View GaugeView(ui::View bar) {
 }
 
 ui::View Hud(RhythmManager& game) {
-  const auto life = [&](int i) { return ui::Icon("Rhythm/BonusHeart", 116) | ITEM(game, lifeGroups, i); };
+  const auto life = [&](int i) { return ui::Icon(kBonusLifePicture, 116) | ITEM(game, lifeGroups, i); };
   ui::View alert = ui::Plate({theme::kAlert, kRound}) | ui::Size(1080, 140) | ui::At(0, kGaugeY);
   ui::View saved =
-      ui::Column(ui::Icon("Rhythm/BonusHeart", 190), ui::Label(Localize(Str::RhythmComboSaved), theme::kOutlined));
+      ui::Column(ui::Icon(kBonusLifePicture, 190), ui::Label(Localize(Str::RhythmComboSaved), theme::kOutlined));
   return ui::Stack(
              ScoreBoardView(FIELD(game, txScore), FIELD(game, txRound), theme::kPink),
              theme::Pill("Icon/rocket", "x1", {}, 290) | ui::At(620, 1310) | FIELD(game, txRatio),
-             Flashing(std::move(alert), Clip("Alert").Alpha({{0, 1}, {0.45, 0}})) | FIELD(game, imgGaugeDownAlert),
+             std::move(alert) | Fleeting(Clip("Alert").Alpha({{0, 1}, {0.45, 0}})) | FIELD(game, imgGaugeDownAlert),
              GaugeView(theme::Bar(theme::kGreen, 84) | FIELD(game, imgGauge)) | ui::At(0, kGaugeY),
              ui::Row(ui::Repeat(RhythmManager::kMostBonusLives, life)) | ui::At(655, kGaugeY),
-             Flashing(std::move(saved) | ui::At(570, 60), theme::RiseAndFade()) | FIELD(game, objBonusFailGroup),
-             PauseButtonView(game) | ui::Hidden | FIELD(game, btPause)) |
+             std::move(saved) | ui::At(570, 60) | Fleeting(theme::RiseAndFade()) | FIELD(game, objBonusFailGroup),
+             PauseButtonView(game) | ui::Hidden) |
          ui::Fill;
 }
 
 ui::View SpeedNotice(RhythmManager& game) {
   ui::View notice = ui::Row(ui::Label(Localize(Str::RhythmFaster), theme::kTitle),
                             theme::Starburst("x1", theme::kOrange, 300) | FIELD(game, txChangeSpeed));
-  return Flashing(std::move(notice) | ui::Gap(30) | ui::At(0, -440), theme::PopIn().Alpha({{2, 1}, {2.3, 0}})) |
+  return std::move(notice) | ui::Gap(30) | ui::At(0, -440) | Fleeting(theme::PopIn().Alpha({{2, 1}, {2.3, 0}})) |
          FIELD(game, objChangeSpeed);
 }
 
@@ -161,7 +165,7 @@ ui::View GameOver(RhythmManager& game) {
 
 ui::View RhythmView(RhythmManager& game) {
   return ui::Stack(
-      ui::Backdrop("Rhythm/Hall"), Wing(true), Wing(false), Combo(game), LaneView(game, true), LaneView(game, false),
+      ui::Backdrop("Rhythm/Hall"), Wing(true), Wing(false), Combo(game), Lanes(game),
       ui::Make<RhythmStage>(RhythmStageView) | FIELD(game, stage), Console(game), Hud(game),
       RoundBannerView(FIELD(game, txRoundBanner), "Rhythm/Brindlow", theme::kPink) | FIELD(game, RoundGroup),
       SpeedNotice(game), GameOver(game), Intro(game), ui::Stack() | ui::Has<AudioSource> | FIELD(game, audioSource));
@@ -220,7 +224,7 @@ ui::Views GuidePages() {
 void RegisterRhythmGame() {
   RegisterScene(ESceneType::Rhythm,
                 [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<RhythmManager>(RhythmView))); });
-  RegisterFirstGuide(EGamePackType::VudIvere, GuidePages);
+  RegisterFirstGuide<PopupBoxRhythmFirstGuide>(EGamePackType::VudIvere, GuidePages);
 }
 
 }  // namespace zorvane

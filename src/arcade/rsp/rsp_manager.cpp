@@ -1,7 +1,9 @@
 #include "arcade/rsp/rsp_manager.h"
 
 #include "arcade/frame/album_bonus.h"
-#include "engine/core/input.h"
+#include "arcade/frame/arrow_keys.h"
+#include "arcade/frame/effects.h"
+#include "arcade/frame/play_widgets.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
@@ -18,20 +20,12 @@ constexpr int kLossVibrationMs = 50;
 constexpr int kLossVibrationStrength = 60;
 constexpr int kLastRoundWithHint = 1;
 
-void PlaySound(std::string_view name) { AudioManager::Instance().PlaySFX(name); }
-
 const char* VoiceOf(ERSPResult answer) {
   if (answer == ERSPResult::Draw) return "SFX/TreeFrogRSP/RSP_SFX_Croak";
   return answer == ERSPResult::Win ? "SFX/TreeFrogRSP/RSP_SFX_WinVoice" : "SFX/TreeFrogRSP/RSP_SFX_LoseVoice";
 }
 
 RSPHand DrawHand() { return static_cast<RSPHand>(Random::Range(ToInt(RSPHand::Rock), ToInt(RSPHand::Paper) + 1)); }
-
-// For the displays that hide themselves at the end of their clip.
-Routine ShowUntilDone(Ref<Node> display) {
-  display->Show();
-  while (display->IsActiveSelf()) co_await NextFrame();
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void RSPManager::StartGame() {
 
 void RSPManager::ShowRound() {
   const int round = roundDataJson->Round;
-  txRound->SetText(Format("{0}ROUND", round));
+  txRound->SetText(RoundText(round));
   txRoundAnim->SetText(txRound->GetText());
   txNpcInfo->SetText(Format("{0} / {1}", Localize(Str::RspOpponentName), Localize(StringId{roundDataJson->MentID})));
   const int opponents = static_cast<int>(roundNPCImages.size());
@@ -104,17 +98,9 @@ void RSPManager::OnClickLose() {
   if (isInputUserResult) answerReader.PressLose();
 }
 
-// A mouse cannot press both buttons at once, so the arrow keys stand for them.
-void RSPManager::ReadKeys() {
-  const Input& input = Input::Current();
-  for (const auto& [key, button] : {std::pair{Key::Left, btWin}, {Key::Right, btLose}}) {
-    if (input.KeyPressed(key)) button->Press();
-    if (input.KeyReleased(key)) button->Release();
-  }
-}
-
 void RSPManager::Update() {
-  ReadKeys();
+  FollowKey(Key::Left, *btWin);
+  FollowKey(Key::Right, *btLose);
   if (!isInputUserResult) return;
 
   fUserResultTime -= Time::Delta();

@@ -57,7 +57,6 @@ class RSPManager : public ArcadeGame {
 
   void OnRSPCreate();
   void OpenAnswerWindow();
-  void ReadKeys();
   void WinLoseResultCheck(ERSPResult answer);
   Routine GameWinAndWait();
   void LoseTurn(bool isTimeOver);

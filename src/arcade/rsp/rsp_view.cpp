@@ -1,4 +1,6 @@
+#include "arcade/frame/effects.h"
 #include "arcade/frame/first_guide.h"
+#include "arcade/frame/play_widgets.h"
 #include "arcade/rsp/rsp_guide.h"
 #include "arcade/rsp/rsp_manager.h"
 #include "foundation/theme/theme.h"
@@ -14,6 +16,7 @@ constexpr float kOpponentFeetY = 230;
 constexpr float kRingX = 390;
 constexpr float kRingY = -210;
 constexpr float kHandSize = 430;
+constexpr float kBandHeight = 420;
 constexpr float kBeat = 0.3f;  // the fists shake three times
 constexpr float kReveal = 3 * kBeat;
 
@@ -22,7 +25,8 @@ constexpr float kReveal = 3 * kBeat;
 ui::View Opponent(RSPManager& game) {
   const auto frog = [&](int i) {
     const Clip hopIn = Clip("HopIn").Y({{0, 900}, {0.5, 0, Ease::OutBounce}});
-    return ui::Picture(Format("Rsp/Frog{0}", i + 1), 620, 686) | ui::Plays(hopIn) | ITEM(game, roundNPCImages, i);
+    return ui::Picture(Format("Rsp/Frog{0}", i + 1), 620, 686) | ui::Plays(hopIn) | ITEM(game, roundNPCImages, i) |
+           ui::Name("imgNPC");
   };
   const Clip flinch = Clip("Flinch")
                           .ScaleY({{0, 1}, {0.08, 0.84}, {0.4, 1, Ease::OutBack}})
@@ -37,22 +41,18 @@ ui::View Opponent(RSPManager& game) {
 }
 
 ui::View Hud(RSPManager& game) {
-  const ShapeStyle plate{.color = theme::kCream, .radius = 70, .outline = theme::kOutline, .outlineColor = theme::kInk};
-  ShapeStyle roundPlate = plate;
-  roundPlate.color = theme::kTeal;
   return ui::Row(ui::Stack(ui::Label("", theme::kOutlined) | FIELD(game, txRound)) | ui::Size(380, 124) |
-                     ui::Background(roundPlate),
+                     ui::Background(InkOutlined(theme::kTeal)),
                  ui::Stack(ui::Label("", theme::kLabel.Sized(110)) | FIELD(game, txTotalScore)) | ui::Grow |
-                     ui::Height(170) | ui::Background(plate),
+                     ui::Height(170) | ui::Background(InkOutlined(theme::kCream, 70)),
                  theme::Pill("Icon/sports-medal", "0", {}, 380) | FIELD(game, txWinCount)) |
          ui::Gap(theme::kGap) | ui::FillX | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin);
 }
 
 ui::View Rings() {
   const auto ring = [](Sprite picture, StringId owner, Color color, float x) {
-    ui::View label =
-        ui::Stack(ui::Label(Localize(owner), theme::kOutlined)) | ui::Size(380, 104) |
-        ui::Background({.color = color, .radius = kRound, .outline = theme::kOutline, .outlineColor = theme::kInk});
+    ui::View label = ui::Stack(ui::Label(Localize(owner), theme::kOutlined)) | ui::Size(380, 104) |
+                     ui::Background(InkOutlined(color));
     return ui::Picture(picture, 640, 660) | ui::At(x, kRingY - 10) |
            ui::With(std::move(label) | ui::Pin(ui::kBottom, 0, 30));
   };
@@ -108,40 +108,32 @@ ui::View Controls(RSPManager& game) {
 
 // --- What comes and goes over it ---
 
-// Pops up, stays for that long in all, and hides itself.
-ui::View Passing(ui::View display, float seconds) {
-  const Clip clip = Clip("Pass")
-                        .Scale({{0, 0.4}, {0.2, 1, Ease::OutBack}})
-                        .Alpha({{0, 0}, {0.06, 1}, {seconds - 0.12, 1}, {seconds, 0}})
-                        .Event(seconds, "OnActiveFalse");
-  return std::move(display) | ui::Plays(clip) | ui::Has<AnimEndEvent> | ui::Hidden;
+// Pops up and stays for that long in all.
+Clip Pass(float seconds) {
+  return Clip("Pass")
+      .Scale({{0, 0.4}, {0.2, 1, Ease::OutBack}})
+      .Alpha({{0, 0}, {0.06, 1}, {seconds - 0.12, 1}, {seconds, 0}});
 }
 
 ui::View WinDisplay(RSPManager& game) {
   ui::View combo = ui::Stack(theme::Starburst("", theme::kPurple, 280) | FIELD(game, txCombo),
                              ui::Label(Localize(Str::RspCombo), theme::kOutlined.Sized(80)) | ui::At(0, -130));
-  return Passing(ui::Stack(theme::StarBurstEffect(620), theme::CheckMark(280) | ui::At(0, -400),
-                           ui::Label("", theme::kBigNumber) | FIELD(game, txAddScore),
-                           std::move(combo) | ui::At(560, 420) | ui::Rotate(-10) | FIELD(game, comboGroup)),
-                 0.7f) |
-         ui::At(0, kRingY + 400) | FIELD(game, winGroup);
-}
-
-ui::View Band(ui::View content, Color color) {
-  return ui::Stack(content) | ui::Size(1800, 420) | ui::At(0, kRingY) | ui::Rotate(4) |
-         ui::Background({.color = color, .bottom = theme::Darker(color), .outline = 14, .outlineColor = theme::kInk});
+  return ui::Stack(theme::StarBurstEffect(620), theme::CheckMark(280) | ui::At(0, -400),
+                   ui::Label("", theme::kBigNumber) | FIELD(game, txAddScore),
+                   std::move(combo) | ui::At(560, 420) | ui::Rotate(-10) | FIELD(game, comboGroup)) |
+         Fleeting(Pass(0.7f)) | ui::At(0, kRingY + 400) | FIELD(game, winGroup);
 }
 
 ui::View RoundDisplay(RSPManager& game) {
-  ui::View words = ui::Stack(theme::Sparkles({1300, 300}), theme::Confetti(),
-                             ui::Label("", theme::kBigNumber.Sized(240)) | FIELD(game, txRoundAnim));
-  return Passing(Band(std::move(words), theme::kTeal), 1.4f) | FIELD(game, roundGroup);
+  return RoundBannerView(FIELD(game, txRoundAnim), "Rsp/Frog1", theme::kTeal) | ui::With(theme::Confetti()) |
+         ui::At(0, kRingY) | FIELD(game, roundGroup);
 }
 
 ui::View SecondChanceDisplay(RSPManager& game) {
   ui::View words = ui::Row(ui::Icon("Icon/mending-heart", 240) | ui::Plays(theme::Shake()),
                            ui::Label(Localize(Str::RspSecondChance), theme::kOutlined.Sized(140)));
-  return Passing(Band(std::move(words) | ui::Gap(30), theme::kPink), 1.05f) | FIELD(game, objBonusFailGroup);
+  return BandView(std::move(words) | ui::Gap(30), theme::kPink, kBandHeight) | ui::At(0, kRingY) |
+         Fleeting(Pass(1.05f)) | FIELD(game, objBonusFailGroup);
 }
 
 // It leaves the hands in view, so that the player sees the mistake.
@@ -152,7 +144,8 @@ ui::View LossDisplay(RSPManager& game) {
   return ui::Stack(
              ui::Plate({theme::kShadow}) | ui::Fill | ui::Plays(theme::FadeIn()),
              theme::Symbol(theme::Sign::Cross, 320, theme::kAlert) | ui::At(0, kRingY) | ui::Plays(theme::PopIn()),
-             Band(std::move(words), theme::kRed) | ui::At(0, -860) | ui::Plays(theme::SlideIn(-1600, 0, 0.3f))) |
+             BandView(std::move(words), theme::kRed, kBandHeight) | ui::At(0, -860) |
+                 ui::Plays(theme::SlideIn(-1600, 0, 0.3f))) |
          ui::Fill | ui::Hidden | FIELD(game, loseGroup);
 }
 
@@ -166,21 +159,26 @@ ui::View PeckingOrder() {
   return theme::Well(ui::Row(row, ui::Icon(HandPicture(false, RSPHand::Rock), 210)) | ui::Gap(16)) | ui::Padding(36);
 }
 
+// A tap anywhere on it starts the game.
 ui::View ReadyScreen(RSPManager& game) {
-  return theme::Panel(theme::Heading(Str::RspQuestion, theme::kHeading.Sized(84)), PeckingOrder(),
-                      theme::Note(Str::RspGuideCombo, theme::kBody.Sized(60)),
-                      ui::Row(theme::Note(Str::RspDrawHint, theme::kLabel.Sized(60)), BothKeysView(84)) | ui::Gap(24),
-                      theme::Button(Str::Start, ACTION(game, OnClickStart), {.width = 700, .height = 220})) |
-         ui::Gap(48) | ui::Size(1540, 1290) | ui::Padding(70, 130, 70, 80) | ui::At(0, -525) |
-         ui::With(theme::Ribbon(Str::GameTreeFrogRsp, theme::kTeal) | ui::Pin(ui::kTop)) |
-         ui::Plays(theme::SlideIn(0, -900)) | ui::Hidden | FIELD(game, StartGuideGroup);
+  ui::View screen =
+      theme::Panel(theme::Heading(Str::RspQuestion, theme::kHeading.Sized(84)), PeckingOrder(),
+                   theme::Note(Str::RspGuideCombo, theme::kBody.Sized(60)),
+                   ui::Row(theme::Note(Str::RspDrawHint, theme::kLabel.Sized(60)), BothKeysView(84)) | ui::Gap(24),
+                   theme::Button(Str::Start, ACTION(game, OnClickStart), {.width = 700, .height = 220})) |
+      ui::Gap(48) | ui::Size(1540, 1290) | ui::Padding(70, 130, 70, 80) | ui::At(0, -525) |
+      ui::With(theme::Ribbon(Str::GameTreeFrogRsp, theme::kTeal) | ui::Pin(ui::kTop)) |
+      ui::Plays(theme::SlideIn(0, -900)) | ui::OnClick(ACTION(game, OnClickStart)) | ui::Hidden |
+      FIELD(game, StartGuideGroup);
+  screen->Get<Button>()->showsPress = false;
+  return screen;
 }
 
 ui::View RspView(RSPManager& game) {
   ui::View speech = theme::Bubble(ui::Label("", theme::kLabel.Sized(60)) | FIELD(game, txNpcInfo)) | ui::At(0, 1110) |
                     ui::Plays(theme::Bob(6));
-  ui::View life = ui::Icon("Rsp/Life", 150) | ui::At(kRingX + 260, kRingY + 250) | ui::Plays(theme::Pulse(0.12f)) |
-                  FIELD(game, LifeGroup);
+  ui::View life = ui::Icon(kBonusLifePicture, 150) | ui::At(kRingX + 260, kRingY + 250) |
+                  ui::Plays(theme::Pulse(0.12f)) | FIELD(game, LifeGroup);
   ui::View butterfly = ui::Icon("Icon/butterfly", 120) | ui::At(-560, 780) | ui::Plays(theme::Drift(90, 5));
   return ui::Stack(ui::Backdrop("Rsp/Pond"), butterfly, Opponent(game), speech, Hud(game), Rings(), Hands(game), life,
                    Controls(game), WinDisplay(game), RoundDisplay(game), SecondChanceDisplay(game), LossDisplay(game),
@@ -191,7 +189,7 @@ ui::View RspView(RSPManager& game) {
 
 void RegisterRspGame() {
   RegisterScene(ESceneType::TreeFrogRSP, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<RSPManager>(RspView))); });
-  RegisterFirstGuide(EGamePackType::TreeFrogRSP, RspGuidePages);
+  RegisterFirstGuide<PopupBoxRSPFirstGuide>(EGamePackType::TreeFrogRSP, RspGuidePages);
 }
 
 }  // namespace zorvane

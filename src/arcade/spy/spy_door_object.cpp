@@ -32,7 +32,7 @@ void SpyDoorObject::DoorOpen(const SPY_RoundData& round, const SPY_ScoreData& po
   scoreDataJson = &points;
   objDoorOpen->Show();
   objPinLight->Show();
-  AudioManager::Instance().PlaySFX("SFX/Ziz007/Ziz007_SFX_DoorOpen");
+  PlaySound("SFX/Ziz007/Ziz007_SFX_DoorOpen");
   currentObject = DrawOccupant(round);
   if (currentObject) {
     currentObject->Show();
@@ -88,7 +88,7 @@ void SpyDoorObject::OnObjectDone() {
   if (!spyManager->isGameEnd) {
     objDoorOpen->Hide();
     objPinLight->Hide();
-    AudioManager::Instance().PlaySFX("SFX/Ziz007/Ziz007_SFX_DoorClose");
+    PlaySound("SFX/Ziz007/Ziz007_SFX_DoorClose");
   }
   currentObject = {};
   actDoorClose();
@@ -104,20 +104,26 @@ void SpyDoorObject::AllOff() {
 ui::View SpyDoorView(SpyDoorObject& door, int roomNumber) {
   using enum ESpyType;
   ui::Views occupants;
-  const auto add = [&](ESpyType type, int npcID) {
-    occupants.Add(ui::Make<SpyObject>(SpyObjectView, type, npcID) | ITEM(door, occupants, door.occupants.size()));
+  const auto add = [&](const char* name, ESpyType type, int npcID = 1) {
+    occupants.Add(ui::Make<SpyObject>(SpyObjectView, type, npcID) |
+                  ui::FieldBinder(door.occupants, door.occupants.size(), name));
   };
-  for (const ESpyType type : {Spy_Black, Spy_Red, WembelNPC_Black, WembelNPC_Red, Box}) add(type, 1);
-  for (int id = 1; id <= kSpyInnocentCount; ++id) add(NPC, id);
+  add("SpyObject_Black", Spy_Black);
+  add("SpyObject_Red", Spy_Red);
+  add("SpyObjectMulti_Black", WembelNPC_Black);
+  add("SpyObjectMulti_Red", WembelNPC_Red);
+  add("BonusBox", Box);
+  for (int id = 1; id <= kSpyInnocentCount; ++id) add("spyNPCObjects", NPC, id);
 
   const auto leaf = [] { return ui::Picture("Spy/DoorLeaf", 400, 550) | ui::At(0, -25); };
-  ui::View swinging = leaf() | ui::Pivot(ui::kLeft) | ui::Plays(Clip("Swing").ScaleX({{0, 1}, {0.12, -0.14, Ease::Out}}));
+  ui::View swinging =
+      leaf() | ui::Pivot(ui::kLeft) | ui::Plays(Clip("Swing").ScaleX({{0, 1}, {0.12, -0.14, Ease::Out}}));
   ui::View view =
-      ui::Stack(DoorwayPicture(), leaf(),
-                ui::Label(std::to_string(roomNumber), theme::kLabel.Sized(52)) | ui::At(0, 166),
-                ui::Stack(DoorwayPicture(), swinging) | FIELD(door, objDoorOpen),
-                ui::Picture("Spy/PinLight", 560, 720) | ui::Float | ui::Plays(theme::FadeIn(0.1f)) | FIELD(door, objPinLight),
-                occupants) |
+      ui::Stack(
+          DoorwayPicture(), leaf(), ui::Label(std::to_string(roomNumber), theme::kLabel.Sized(52)) | ui::At(0, 166),
+          ui::Stack(DoorwayPicture(), swinging) | FIELD(door, objDoorOpen),
+          ui::Picture("Spy/PinLight", 560, 720) | ui::Float | ui::Plays(theme::FadeIn(0.1f)) | FIELD(door, objPinLight),
+          occupants) |
       ui::Size(kSpyDoorSize.x, kSpyDoorSize.y) | ui::OnPress(ACTION(door, OnClickDoor));
   view->Get<Button>()->showsPress = false;
   return view;

@@ -2,11 +2,10 @@
 
 #include "arcade/frame/album_bonus.h"
 #include "arcade/frame/node_pool.h"
+#include "arcade/frame/play_widgets.h"
 #include "arcade/spy/spy_rules.h"
-#include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
-#include "engine/draw/camera.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/vibration_manager.h"
 #include "platform/format.h"
@@ -25,8 +24,6 @@ constexpr double kResultDelay = 0.65;
 constexpr int kDeathVibrationMs = 50;
 constexpr int kDeathVibrationStrength = 100;
 
-AudioManager& Audio() { return AudioManager::Instance(); }
-
 std::string PointsText(int points) { return Format("{0:#,##0}", points); }
 
 }  // namespace
@@ -34,12 +31,9 @@ std::string PointsText(int points) { return Format("{0:#,##0}", points); }
 void SpyManager::StartGame() {
   animStartProduction->InitData([this] { OnClickIntroSkip(); });
   animPlayIntro->InitData([this] { IntroWait(); });
-  RoundGroup->InitData([this] {
-    RoundGroup->Hide();
-    isStart = true;
-  });
+  RoundGroup->InitData([this] { isStart = true; });
   AfterFirstGuide([this] { objIntro->Show(); });
-  Audio().PlayBGM("BGM/BGM_Ziz007");
+  AudioManager::Instance().PlayBGM("BGM/BGM_Ziz007");
 
   for (const Ref<SpyDoorObject>& door : spyDoorObjects) door->FirstInit(*this, [this] { RoundCheck(); });
   for (const SPY_RoundData& round : Rows<SPY_RoundData>()) maxRound = std::max(maxRound, round.Round);
@@ -66,25 +60,19 @@ void SpyManager::TakeRoundRows() {
   if (const SPY_RoundData* row = FindRow(&SPY_RoundData::Round, iRound)) roundDataJson = row;
   if (const SPY_ScoreData* row = FindRow(&SPY_ScoreData::Round, iRound)) scoreDataJson = row;
   openDoorCount = roundDataJson->GoalDoorOpenCount;
-  for (const Ref<Text>& text : {txRound, txDPRound}) text->SetText(Format("{0}ROUND", iRound));
+  for (const Ref<Text>& text : {txRound, txDPRound}) text->SetText(RoundText(iRound));
 }
 
 void SpyManager::AnnounceRound() {
   isStart = false;
   RoundGroup->Show();
-  Audio().PlaySFX("SFX/Ziz007/Ziz007_SFX_Round");
+  PlaySound("SFX/Ziz007/Ziz007_SFX_Round");
 }
 
 void SpyManager::Update() {
-  const Touch* touch = Input::Current().Pressed();
-  if (!touch || !objPlay->IsActiveSelf() || isGameEnd || Time::Scale() == 0) return;
-  Node& splash = GetAvailableFxObject().GetNode();
-  splash.Show();
-  splash.SetWorldPosition(Camera::Main().ScreenToWorld(touch->position));
-  Audio().PlaySFX("SFX/Ziz007/Ziz007_SFX_Shot");
+  const bool canShoot = objPlay->IsActiveSelf() && !isGameEnd && Time::Scale() > 0;
+  if (canShoot && transRPFxGroup->MarkPress()) PlaySound("SFX/Ziz007/Ziz007_SFX_Shot");
 }
-
-AnimEndEvent& SpyManager::GetAvailableFxObject() { return TakeFree(splashes, *transRPFxGroup, SpySplashView); }
 
 void SpyManager::FixedUpdate() {
   if (IsLeaving()) isStart = false;
@@ -129,16 +117,15 @@ void SpyManager::ShowCombo() {
 }
 
 void SpyManager::OnScorePool(int points, Vec2 world) {
-  SpyDoorScore& score = TakeFree(doorScores, *transScoreUIGroup, [] { return ui::Make<SpyDoorScore>(SpyDoorScoreView); });
+  SpyDoorScore& score =
+      TakeFree(doorScores, *transScoreUIGroup, [] { return ui::Make<SpyDoorScore>(SpyDoorScoreView); });
   score.txScore->SetText(PointsText(points));
-  score.Show();
-  score.GetNode().SetWorldPosition(world);
+  ReplayAt(score.GetNode(), world);
 }
 
 void SpyManager::OnAttacked() {
-  animFailGroup->Show();
-  animFailGroup->Play();
-  Audio().PlaySFX("SFX/Ziz007/Ziz007_SFX_Splash");
+  Replay(*animFailGroup);
+  PlaySound("SFX/Ziz007/Ziz007_SFX_Splash");
 }
 
 void SpyManager::OnFail(SpyDoorObject& door) {
@@ -147,7 +134,7 @@ void SpyManager::OnFail(SpyDoorObject& door) {
   ShowCombo();
   const Ref<Animator>& lostMark = iBonusLife > 0 ? objBonusLifes[--iBonusLife] : objLifes[--iLife];
   lostMark->Play();
-  if (iLife > 0) return Audio().PlaySFX("SFX/Ziz007/Ziz007_SFX_LifeDown");
+  if (iLife > 0) return PlaySound("SFX/Ziz007/Ziz007_SFX_LifeDown");
   StartRoutine(Die(door));
 }
 
@@ -155,8 +142,8 @@ Routine SpyManager::Die(Ref<SpyDoorObject> failingDoor) {
   isStart = false;
   isGameEnd = true;
   btPause->Hide();
-  Audio().PlayBGM("");
-  Audio().PlaySFX("SFX/Ziz007/Ziz007_SFX_PlayerDie");
+  AudioManager::Instance().PlayBGM("");
+  PlaySound("SFX/Ziz007/Ziz007_SFX_PlayerDie");
 
   co_await Seconds(kOtherDoorsDelay);
   for (const Ref<SpyDoorObject>& door : spyDoorObjects) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "arcade/frame/arcade_game.h"
+#include "arcade/frame/effects.h"
 #include "arcade/spy/spy_door_object.h"
 #include "foundation/json_manager.h"
 
@@ -38,12 +39,10 @@ class SpyManager : public ArcadeGame {
   bool isStart = false;  // a round is running
   bool isGameEnd = false;
 
-  Ref<Node> btSkip;
   Ref<Node> objIntro;
   Ref<AnimEndEvent> animStartProduction;
   Ref<Node> objPlay;
   Ref<AnimEndEvent> animPlayIntro;
-  Ref<Node> btPause;
   std::vector<Ref<SpyDoorObject>> spyDoorObjects;
   Ref<AnimEndEvent> RoundGroup;
   Ref<Text> txDPRound;  // on the banner
@@ -53,9 +52,9 @@ class SpyManager : public ArcadeGame {
   Ref<Text> txCombo;
   std::vector<Ref<Animator>> objLifes;
   std::vector<Ref<Animator>> objBonusLifes;
-  Ref<Animator> animFailGroup;
+  Ref<Node> animFailGroup;
   Ref<Node> transScoreUIGroup;
-  Ref<Node> transRPFxGroup;
+  Ref<TouchEffects> transRPFxGroup;
 
  private:
   void StartGame() override;
@@ -66,7 +65,6 @@ class SpyManager : public ArcadeGame {
   void RoundCheck();
   void ShowCombo();
   void OnScorePool(int points, Vec2 world);
-  AnimEndEvent& GetAvailableFxObject();
   Routine Die(Ref<SpyDoorObject> failingDoor);
 
   const SPY_RoundData* roundDataJson = &FirstRow<SPY_RoundData>();
@@ -78,12 +76,10 @@ class SpyManager : public ArcadeGame {
   int iLife = kLives;
   int iBonusLife = 0;
   std::vector<Ref<SpyDoorScore>> doorScores;
-  std::vector<Ref<AnimEndEvent>> splashes;
 };
 
-// The two pooled effects. Each hides itself when it is over.
+// It hides itself when it is over.
 ui::View SpyDoorScoreView(SpyDoorScore& score);
-ui::View SpySplashView();
 
 // The scene and its guide.
 void RegisterSpyGame();

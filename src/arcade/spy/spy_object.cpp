@@ -18,8 +18,6 @@ constexpr int kRedSpyHits = 2;
 constexpr int kTazzelId = 2;
 constexpr int kGrumboId = 4;
 
-void PlaySound(const char* name) { AudioManager::Instance().PlaySFX(name); }
-
 const char* CryOf(int npcID) {
   if (npcID == kGrumboId) return "SFX/Ziz007/Ziz007_SFX_DamageGrumbo";
   return npcID == kTazzelId ? "SFX/Ziz007/Ziz007_SFX_DamageTazzel" : "SFX/Ziz007/Ziz007_SFX_DamageNpc";

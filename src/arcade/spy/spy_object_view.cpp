@@ -16,6 +16,7 @@ constexpr const char* kInnocents[kSpyInnocentCount] = {"Brindlow", "Tazzel", "Lu
 ui::Modifier LookOf(SpyObject& occupant, ESpyObjectState state) {
   return ui::Modifier([&occupant, state](Node& node) {
     node.Hide();
+    node.AddName("spyObjectGroups");
     occupant.spyObjectGroups[state] = node;
   });
 }

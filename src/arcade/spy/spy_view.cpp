@@ -36,7 +36,7 @@ ui::View Intro(SpyManager& game) {
                    CrosshairPicture(420) | ui::At(0, 390) | ui::Name("sight"),
                    ui::Icon("Spy/Agent", 800) | ui::At(0, -740) | ui::Name("agent"),
                    theme::Bubble(theme::Heading(Str::SpyIntro)) | ui::At(0, -190) | ui::Name("speech"),
-                   SkipButtonView(ACTION(game, OnClickIntroSkip)) | FIELD(game, btSkip)) |
+                   SkipButtonView(game, ACTION(game, OnClickIntroSkip))) |
          ui::Fill | ui::Plays(story) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animStartProduction) |
          FIELD(game, objIntro);
 }
@@ -65,8 +65,8 @@ ui::View LifeMark(Sprite heart) {
 }
 
 ui::View Hud(SpyManager& game) {
-  const auto life = [&](int i) { return LifeMark("Spy/Heart") | ITEM(game, objLifes, i); };
-  const auto bonusLife = [&](int i) { return LifeMark("Spy/BonusHeart") | ITEM(game, objBonusLifes, i); };
+  const auto life = [&](int i) { return LifeMark(kLifePicture) | ITEM(game, objLifes, i); };
+  const auto bonusLife = [&](int i) { return LifeMark(kBonusLifePicture) | ITEM(game, objBonusLifes, i); };
   ui::View combo = ui::Column(ui::Label("", theme::kBigNumber) | FIELD(game, txCombo),
                               ui::Label(Localize(Str::SpyCombo), theme::kOutlined)) |
                    ui::Rotate(-8) | ui::HasClip(theme::Bump());
@@ -75,8 +75,7 @@ ui::View Hud(SpyManager& game) {
              ui::Row(ui::Repeat(SpyManager::kLives, life), ui::Repeat(SpyManager::kMostBonusLives, bonusLife)) |
                  ui::Gap(10) | ui::At(0, 1110),
              ui::Icon("Spy/Agent", 250) | ui::At(-490, 1150) | ui::Pivot(ui::kBottom) | ui::Plays(theme::Breathe()),
-             std::move(combo) | ui::At(590, 1230) | FIELD(game, objCombo),
-             PauseButtonView(game) | FIELD(game, btPause)) |
+             std::move(combo) | ui::At(590, 1230) | FIELD(game, objCombo), PauseButtonView(game)) |
          ui::Fill;
 }
 
@@ -88,20 +87,36 @@ ui::View HitFlash(SpyManager& game) {
       .Scale({{0, 0.4}, {0.12, 1, Ease::Out}})
       .Y({{0.12, 0}, {0.9, -260, Ease::In}})
       .Alpha({{0.15, 0.75}, {0.9, 0}});
-  flash.Event(0.9f, "OnActiveFalse");
+
   ui::View water = ui::Stack(ui::Icon("Spy/Splash", 900) | ui::At(-420, 560),
                              ui::Icon("Spy/Splash", 700) | ui::At(500, -20) | ui::Rotate(70),
                              ui::Icon("Spy/Splash", 800) | ui::At(-260, -700) | ui::Rotate(160));
   return ui::Stack(ui::Plate({theme::kAlert.WithAlpha(0.45f)}) | ui::Fill | ui::Name("veil"),
                    std::move(water) | ui::Name("water")) |
-         ui::Fill | ui::HasClip(flash) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animFailGroup);
+         ui::Fill | Fleeting(flash) | FIELD(game, animFailGroup);
+}
+
+ui::View Splash() {
+  Clip shot("Shot");
+  shot.On("sight").Scale({{0, 1.4}, {0.1, 1, Ease::Out}}).Alpha({{0.15, 1}, {0.3, 0}});
+  shot.On("water").Scale({{0, 0.3}, {0.15, 1, Ease::Out}}).Alpha({{0.1, 0.9}, {0.3, 0}});
+  shot.length = 0.5f;  // until the last drop has fallen
+  return ui::Stack(ui::Icon("Spy/Splash", 280) | ui::Name("water"), CrosshairPicture(200) | ui::Name("sight"),
+                   ui::Particles({.sprite = "Icon/droplet",
+                                  .colors = {kWhite, kWater},
+                                  .bursts = {{0, 8}},
+                                  .size = 64,
+                                  .life = 0.45f,
+                                  .speed = 1100,
+                                  .gravity = 1800})) |
+         Fleeting(shot);
 }
 
 ui::View Play(SpyManager& game) {
   const Clip arrival = theme::FadeIn(0.35f).Scale({{0, 1.25}, {0.6, 1, Ease::Out}}).Event(0.6f, "OnAnimEnd");
   return ui::Stack(ui::Backdrop("Spy/Hotel"), Doors(game), Hud(game),
-                   ui::Stack() | ui::Fill | FIELD(game, transRPFxGroup),
-                   ui::Stack() | ui::Fill | FIELD(game, transScoreUIGroup), HitFlash(game),
+                   TouchEffectsView(Splash) | FIELD(game, transRPFxGroup), ui::Stack() | FIELD(game, transScoreUIGroup),
+                   HitFlash(game),
                    RoundBannerView(FIELD(game, txDPRound), "Spy/Agent", theme::kBlue) | FIELD(game, RoundGroup)) |
          ui::Fill | ui::Plays(arrival) | ui::Has<AnimEndEvent> | ui::Hidden | FIELD(game, animPlayIntro) |
          FIELD(game, objPlay);
@@ -112,29 +127,13 @@ ui::View SpyView(SpyManager& game) { return ui::Stack(ui::Backdrop("Spy/Night"),
 }  // namespace
 
 ui::View SpyDoorScoreView(SpyDoorScore& score) {
-  return ui::Stack(ui::Label("", theme::kBigNumber.Sized(104)) | ui::At(0, 80) | FIELD(score, txScore)) |
-         ui::Plays(theme::RiseAndFade()) | ui::Has<AnimEndEvent>;
-}
-
-ui::View SpySplashView() {
-  Clip shot("Shot");
-  shot.On("sight").Scale({{0, 1.4}, {0.1, 1, Ease::Out}}).Alpha({{0.15, 1}, {0.3, 0}});
-  shot.On("water").Scale({{0, 0.3}, {0.15, 1, Ease::Out}}).Alpha({{0.1, 0.9}, {0.3, 0}});
-  shot.Event(0.5f, "OnActiveFalse");
-  return ui::Stack(ui::Icon("Spy/Splash", 280) | ui::Name("water"), CrosshairPicture(200) | ui::Name("sight"),
-                   ui::Particles({.sprite = "Icon/droplet",
-                                  .colors = {kWhite, kWater},
-                                  .bursts = {{0, 8}},
-                                  .size = 64,
-                                  .life = 0.45f,
-                                  .speed = 1100,
-                                  .gravity = 1800})) |
-         ui::Plays(shot) | ui::Has<AnimEndEvent> | ui::Name("objFxWater");
+  return ui::Stack(ui::Label("", theme::kBigNumber.Sized(104)) | ui::At(0, 80) | FIELD(score, txScore)) | ui::Float |
+         ui::Size(500, 130) | Fleeting(theme::RiseAndFade()) | ui::Name("spyDoorScore");
 }
 
 void RegisterSpyGame() {
   RegisterScene(ESceneType::Ziz007, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<SpyManager>(SpyView))); });
-  RegisterFirstGuide(EGamePackType::Ziz007, SpyGuidePages);
+  RegisterFirstGuide<PopupBoxZiz007FirstGuide>(EGamePackType::Ziz007, SpyGuidePages);
 }
 
 }  // namespace zorvane

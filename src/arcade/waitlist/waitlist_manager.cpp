@@ -2,6 +2,7 @@
 
 #include "arcade/frame/album_bonus.h"
 #include "arcade/frame/arcade_rules.h"
+#include "arcade/frame/effects.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "foundation/audio/audio_manager.h"
@@ -17,14 +18,6 @@ constexpr int kCountdownSeconds = 3;
 constexpr double kWrongTapLock = 0.2;
 constexpr int kWrongVibrationMs = 50;
 constexpr int kWrongVibrationStrength = 60;
-constexpr double kTrophyDelay = 1;
-
-AudioManager& Audio() { return AudioManager::Instance(); }
-
-void ShowAndBump(Text& text, int number) {
-  text.SetNumber(number);
-  text.GetNode().Get<Animator>()->Play();
-}
 
 }  // namespace
 
@@ -40,29 +33,26 @@ void WaitlistManager::StartGame() {
   txPlayTime->SetText(PlayTimeText({}, kPlayTimeFormat));
   ShowMood(WaitlistMood::Calm);
   isBonusWaitSecond = HasAlbumBonus(AlbumBonus::WaitlistExtraSecond);
-  Audio().PlayBGM("SFX/Waitlist/Waitlist_SFX_WaitPeople");
+  AudioManager::Instance().PlayBGM("SFX/Waitlist/Waitlist_SFX_WaitPeople");
 }
 
 void WaitlistManager::OnClickIntroSkip() {
   objIntro->Hide();
   objPlay->Show();
-  Audio().PlayBGM("");
-  AfterFirstGuide([this] { StartRoutine(CountDown()); });
+  AudioManager::Instance().PlayBGM("");
+  AfterFirstGuide([this] { StartRoutine(DealAndCountDown()); });
 }
 
 // It stands still during a pause, and the clock starts only at its end, so pausing here gains and loses nothing.
-Routine WaitlistManager::CountDown() {
+Routine WaitlistManager::DealAndCountDown() {
   for (int i = 0; i < kWaitlistPaperCount; ++i) waitlistPapers[i]->InitData(numbers.FirstNumbers()[i]);
   objStartCountGroup->Show();
-  for (int count = kCountdownSeconds + (isBonusWaitSecond ? 1 : 0); count > 0; --count) {
-    ShowAndBump(*txStartCount, count);
-    Audio().PlaySFX("SFX/Waitlist/Waitlist_SFX_Beep");
-    co_await Seconds(1);
-  }
+  const int seconds = kCountdownSeconds + (isBonusWaitSecond ? 1 : 0);
+  co_await CountDown(txStartCount, seconds, "SFX/Waitlist/Waitlist_SFX_Beep");
   objStartCountGroup->Hide();
   dtStartTime = User().nowTime();
   isGameEnd = false;
-  Audio().PlayBGM("SFX/Waitlist/Waitlist_SFX_TimeClock");
+  AudioManager::Instance().PlayBGM("SFX/Waitlist/Waitlist_SFX_TimeClock");
 }
 
 TimeSpan WaitlistManager::Elapsed() const { return std::max(User().nowTime() - dtStartTime, TimeSpan()); }
@@ -81,7 +71,7 @@ void WaitlistManager::Update() {
 void WaitlistManager::ShowMood(WaitlistMood next) {
   mood = next;
   for (int i = 0; i < std::ssize(waitlistTazzelImages); ++i) waitlistTazzelImages[i]->SetActive(i == ToInt(mood));
-  if (mood != WaitlistMood::Calm) Audio().PlaySFX("SFX/Waitlist/Waitlist_SFX_Warning");
+  if (mood != WaitlistMood::Calm) PlaySound("SFX/Waitlist/Waitlist_SFX_Warning");
 }
 
 void WaitlistManager::OnClickPaper(WaitlistPaper& paper) {
@@ -89,20 +79,21 @@ void WaitlistManager::OnClickPaper(WaitlistPaper& paper) {
   if (paper.iNumber() != numbers.Current()) return RefusePaper(paper);
 
   paper.OnAnimSuccess();
-  Audio().PlaySFX("SFX/Waitlist/Waitlist_SFX_Right");
+  PlaySound("SFX/Waitlist/Waitlist_SFX_Right");
   if (const std::optional<int> fresh = numbers.CallCurrent()) {
     paper.InitData(*fresh);
   } else {
     paper.OnDisablePaper();
   }
   if (numbers.IsDone()) return OnGameEnd();
-  ShowAndBump(*txNextNumber, numbers.Current());
+  txNextNumber->SetNumber(numbers.Current());
+  Replay(txNextNumber->GetNode());
 }
 
 void WaitlistManager::RefusePaper(WaitlistPaper& paper) {
   paper.OnAnimFail();
   VibrationManager::Instance().Vibrate(kWrongVibrationMs, kWrongVibrationStrength);
-  Audio().PlaySFX("SFX/Waitlist/Waitlist_SFX_Wrong");
+  PlaySound("SFX/Waitlist/Waitlist_SFX_Wrong");
   isFailClick = true;
   After(kWrongTapLock, [this] { isFailClick = false; });
 }
@@ -110,8 +101,8 @@ void WaitlistManager::RefusePaper(WaitlistPaper& paper) {
 void WaitlistManager::OnGameEnd() {
   isGameEnd = true;
   btPause->Hide();
-  Audio().PlayBGM("");
-  Audio().PlaySFX("SFX/Waitlist/Waitlist_SFX_Finish");
+  AudioManager::Instance().PlayBGM("");
+  PlaySound("SFX/Waitlist/Waitlist_SFX_Finish");
 
   const TimeSpan elapsed = Elapsed();
   const int score = GetScoreFromElapsed(elapsed);
@@ -120,7 +111,7 @@ void WaitlistManager::OnGameEnd() {
   txGameOverScore->SetText(Format("+{0:#,##0}", score));
   GameOverGroup->InitData([this, elapsed] { GameResult(elapsed); });
   GameOverGroup->Show();
-  After(kTrophyDelay, [this, score] { TrophyCheckAll(score); });
+  TrophyCheckAllSoon(score);
 }
 
 void WaitlistManager::GameResult(TimeSpan elapsed) {

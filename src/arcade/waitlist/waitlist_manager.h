@@ -18,10 +18,8 @@ class WaitlistManager : public ArcadeGame {
 
   Ref<Node> objIntro;
   Ref<AnimEndEvent> animStartProduction;
-  Ref<Node> btSkip;
 
   Ref<Node> objPlay;
-  Ref<Node> btPause;
   std::vector<Ref<Node>> waitlistTazzelImages;  // one for each mood
   std::vector<Ref<WaitlistPaper>> waitlistPapers;
   Ref<Text> txNextNumber;
@@ -38,7 +36,7 @@ class WaitlistManager : public ArcadeGame {
   void OnPaused() override;
   void OnResumed() override;
 
-  Routine CountDown();
+  Routine DealAndCountDown();
   TimeSpan Elapsed() const;
   void ShowMood(WaitlistMood next);
   void OnClickPaper(WaitlistPaper& paper);

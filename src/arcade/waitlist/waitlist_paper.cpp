@@ -1,5 +1,6 @@
 #include "arcade/waitlist/waitlist_paper.h"
 
+#include "arcade/frame/effects.h"
 #include "foundation/theme/theme.h"
 
 namespace zorvane {
@@ -42,8 +43,7 @@ void WaitlistPaper::OnDisablePaper() {
 
 void WaitlistPaper::OnAnimSuccess() {
   animPaper->Play(kRightClip);
-  fxSuccess->Hide();
-  fxSuccess->Show();
+  Replay(*fxSuccess);
 }
 
 void WaitlistPaper::OnAnimFail() { animPaper->Play(kWrongClip); }
@@ -54,12 +54,17 @@ void WaitlistPaper::OnClickPaper() {
 
 ui::View WaitlistPaperView(WaitlistPaper& paper) {
   const Clip rest = Clip("Rest").On("cross").Alpha({{0, 0}});
-  const Clip right = Clip(rest).Named(kRightClip).On("").ScaleY({{0, 0.1}, {0.22, 1, Ease::OutBack}}).Rotation({{0, 10}, {0.3, 0, Ease::OutBack}});
+  const Clip right = Clip(rest)
+                         .Named(kRightClip)
+                         .On("")
+                         .ScaleY({{0, 0.1}, {0.22, 1, Ease::OutBack}})
+                         .Rotation({{0, 10}, {0.3, 0, Ease::OutBack}});
   const Clip wrong = theme::Shake(20).Named(kWrongClip).On("cross").Alpha({{0.2, 1}, {0.35, 0}});
-  ui::View sheet = ui::Stack(ui::Icon({}, kPaperSize) | FIELD(paper, imgPaper), Number("", kPaperSize) | FIELD(paper, txNum),
-                             ui::Icon({}, kPaperSize) | FIELD(paper, imgDisable),
-                             theme::Symbol(theme::Sign::Cross, 220, theme::kAlert) | ui::Name("cross")) |
-                   ui::Pivot({0.5, 0.9}) | ui::Plays(rest) | ui::HasClip(right) | ui::HasClip(wrong) | FIELD(paper, animPaper);
+  ui::View sheet =
+      ui::Stack(ui::Icon({}, kPaperSize) | FIELD(paper, imgPaper), Number("", kPaperSize) | FIELD(paper, txNum),
+                ui::Icon({}, kPaperSize) | FIELD(paper, imgDisable),
+                theme::Symbol(theme::Sign::Cross, 220, theme::kAlert) | ui::Name("cross")) |
+      ui::Pivot({0.5, 0.9}) | ui::Plays(rest) | ui::HasClip(right) | ui::HasClip(wrong) | FIELD(paper, animPaper);
   // It answers on the press: in a race against the clock, waiting for the release feels slow.
   return ui::Stack(sheet, theme::StarBurstEffect(220) | ui::Order(1) | ui::Hidden | FIELD(paper, fxSuccess)) |
          ui::Size(kPaperSize) | ui::OnPress(ACTION(paper, OnClickPaper));

@@ -42,7 +42,7 @@ ui::View Intro(WaitlistManager& game) {
                    std::move(tazzel) | ui::At(-170, -830) | ui::Name("tazzel"),
                    TicketView(kWaitlistLastNumber, 420) | ui::At(400, -680) | ui::Rotate(-12) | ui::Name("ticket"),
                    theme::Bubble(theme::Heading(Str::WaitlistIntro)) | ui::At(-110, -320) | ui::Name("speech"),
-                   SkipButtonView(ACTION(game, OnClickIntroSkip)) | FIELD(game, btSkip)) |
+                   SkipButtonView(game, ACTION(game, OnClickIntroSkip))) |
          ui::Fill | ui::Plays(story) | ui::Has<AnimEndEvent> | FIELD(game, animStartProduction) | FIELD(game, objIntro);
 }
 
@@ -75,7 +75,7 @@ ui::View Clock(ui::View time) {
 ui::View Countdown(WaitlistManager& game) {
   return ui::Stack(
              theme::Rays(900), theme::Starburst("", theme::kRed, 560),
-             ui::Label("", theme::kOutlined.Sized(330)) | ui::HasClip(theme::Bump(0.5f)) | FIELD(game, txStartCount)) |
+             ui::Label("", theme::kOutlined.Sized(330)) | ui::Plays(theme::Bump(0.5f)) | FIELD(game, txStartCount)) |
          ui::At(kDoor) | ui::Hidden | FIELD(game, objStartCountGroup);
 }
 
@@ -85,10 +85,10 @@ ui::View Play(WaitlistManager& game) {
                              ui::Grid(kColumns, ui::Repeat(kWaitlistPaperCount, paper)) | ui::Gap(2) | ui::At(0, 12));
   return ui::Stack(
              Queue(1, 580) | ui::At(510, 570), WaitingTazzel(game),
-             CallSign(CalledNumber("") | ui::HasClip(theme::Bump()) | FIELD(game, txNextNumber)) | ui::At(kDoor),
+             CallSign(CalledNumber("") | ui::Plays(theme::Bump()) | FIELD(game, txNextNumber)) | ui::At(kDoor),
              Clock(ui::Label("", kClockText.Left()) | FIELD(game, txPlayTime)) | ui::Anchor(ui::kTop) | ui::Margin(30),
              std::move(board) | ui::At(0, -390) | ui::Plays(theme::SlideIn(0, -1400)), Countdown(game),
-             PauseButtonView(game) | FIELD(game, btPause)) |
+             PauseButtonView(game)) |
          ui::Fill | ui::Hidden | FIELD(game, objPlay);
 }
 
@@ -147,7 +147,7 @@ ui::Views GuidePages() {
 void RegisterWaitlistGame() {
   RegisterScene(ESceneType::Waitlist,
                 [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<WaitlistManager>(WaitlistView))); });
-  RegisterFirstGuide(EGamePackType::Waitlist, GuidePages);
+  RegisterFirstGuide<PopupBoxWaitlistFirstGuide>(EGamePackType::Waitlist, GuidePages);
 }
 
 }  // namespace zorvane

@@ -1,9 +1,9 @@
 #include "arcade/wemtris/wemtris_board.h"
 
+#include "arcade/frame/effects.h"
 #include "engine/anim/particle_emitter.h"
 #include "engine/draw/painter.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/anim_end_event.h"
 
 namespace zorvane {
 namespace {
@@ -69,13 +69,9 @@ ui::View Layer(const char* name, std::vector<Ref<Block>>& blocks, Build build) {
 }
 
 ui::View LineGlow(Vec2 size) {
-  const Clip flare = Clip("Flare")
-                         .Scale({{0, 0.9}, {0.7, 1.08, Ease::Out}})
-                         .Alpha({{0, 0}, {0.1, 1}, {0.7, 0}})
-                         .Event(0.7, "OnActiveFalse");
+  const Clip flare = Clip("Flare").Scale({{0, 0.9}, {0.7, 1.08, Ease::Out}}).Alpha({{0, 0}, {0.1, 1}, {0.7, 0}});
   return ui::Plate({.color = kWhite.WithAlpha(0.55f), .radius = 40, .outline = 18, .outlineColor = theme::kGold}) |
-         ui::Size(size.x, size.y) | ui::With(theme::Sparkles(size, kWhite)) | ui::Plays(flare) | ui::Has<AnimEndEvent> |
-         ui::Hidden;
+         ui::Size(size.x, size.y) | ui::With(theme::Sparkles(size, kWhite)) | Fleeting(flare) | ui::Name("objLine");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "arcade/wemtris/wemtris_feedback.h"
 
+#include "arcade/frame/effects.h"
 #include "arcade/frame/node_pool.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -29,12 +30,6 @@ constexpr float kGainSeconds = 0.6f;
 
 Vec2 NearTheMiddle(Vec2 where) { return {std::clamp(where.x, -kWidePopupReach, kWidePopupReach), where.y}; }
 
-void ShowAt(Node& effect, Vec2 where) {
-  effect.Hide();
-  effect.position = effect.Parent()->ToLocal(where);
-  effect.Show();
-}
-
 Face FaceFor(const wemtris::DropOutcome& drop) {
   if (drop.isAllClear) return Face::Unbelievable;
   if (drop.scoredLines >= 4) return Face::Excellent;
@@ -60,8 +55,7 @@ void WemtrisFeedback::OnDrop(const wemtris::DropOutcome& drop, const wemtris::Ta
 }
 
 void WemtrisFeedback::OnBreak(const wemtris::DropOutcome& drop, int iCombo, Vec2 where) {
-  AudioManager& audio = AudioManager::Instance();
-  audio.PlaySFX("SFX/Wemtris/Wemtris_SFX_BlockLineRemove");
+  PlaySound("SFX/Wemtris/Wemtris_SFX_BlockLineRemove");
   if (isCombo) ComboEffect(iCombo, where);
   if (iCombo >= kShakingCombo) {
     coMainFrameShake.Stop();
@@ -73,9 +67,9 @@ void WemtrisFeedback::OnBreak(const wemtris::DropOutcome& drop, int iCombo, Vec2
   if (drop.isAllClear) {
     objUnbelievableGroup->Show();
     objAllClearGroup->Show();
-    audio.PlaySFX("SFX/Common/Common_SFX_Fanfare");
+    PlaySound("SFX/Common/Common_SFX_Fanfare");
   } else if (drop.scoredLines == 1) {
-    audio.PlaySFX("SFX/Wemtris/Wemtris_SFX_Nice");
+    PlaySound("SFX/Wemtris/Wemtris_SFX_Nice");
   }
   After(kPopupDelay, [this, points = drop.points, lines = drop.scoredLines, where] {
     AddScoreEffect(points, where);
@@ -94,19 +88,19 @@ void WemtrisFeedback::ComboEffect(int iCombo, Vec2 where) {
   animComboScreen->Show();
   WemtrisUIFeedBack& popup = TakeFree(objCombos, *popupLayer, WemtrisComboView);
   popup.txDefault->SetText(Localize(Str::WemtrisCombo, iCombo));
-  ShowAt(popup.GetNode(), NearTheMiddle(where));
+  ReplayAt(popup.GetNode(), NearTheMiddle(where));
 }
 
 void WemtrisFeedback::AddScoreEffect(int points, Vec2 where) {
   WemtrisUIFeedBack& popup = TakeFree(objScoreAdds, *popupLayer, WemtrisScoreAddView);
   popup.txDefault->SetNumber(points);
-  ShowAt(popup.GetNode(), where);
+  ReplayAt(popup.GetNode(), where);
 }
 
 void WemtrisFeedback::LineEffect(int lines, Vec2 where) {
   const std::size_t praise = std::min<std::size_t>(lines - 2, uiWemtrisLineEffects.size() - 1);
-  ShowAt(*uiWemtrisLineEffects[praise], NearTheMiddle(where) - Vec2(0, kLineEffectDrop));
-  AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Sparkle");
+  ReplayAt(*uiWemtrisLineEffects[praise], NearTheMiddle(where) - Vec2(0, kLineEffectDrop));
+  PlaySound("SFX/Common/Common_SFX_Sparkle");
 }
 
 Routine WemtrisFeedback::CoScoreAnimate(int from, int to) {

@@ -1,19 +1,13 @@
+#include "arcade/frame/effects.h"
 #include "arcade/wemtris/wemtris_feedback.h"
 #include "engine/draw/painter.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/anim_end_event.h"
 #include "strings/wemtris.h"
 
 namespace zorvane {
 namespace {
 
 using Face = EWemtrisWembelFace;
-
-// Plays the clip whenever it is shown, and hides at its end.
-ui::View Fleeting(ui::View effect, Clip clip) {
-  return std::move(effect) | ui::Float | ui::Plays(clip.Event(clip.length, "OnActiveFalse")) | ui::Has<AnimEndEvent> |
-         ui::Hidden;
-}
 
 Clip Cheer(float seconds) {
   return Clip("Cheer")
@@ -74,16 +68,16 @@ ui::View WemtrisShakeButtonView(WemtrisFeedback& feedback) {
 
 ui::View WemtrisEffectsView(WemtrisFeedback& feedback) {
   const auto lines = [&](int index, StringId words, Color color) {
-    return Fleeting(Praise(words, color, 130 + 10 * index), Cheer(1.1f)) | ITEM(feedback, uiWemtrisLineEffects, index);
+    return Praise(words, color, 130 + 10 * index) | ui::Float | Fleeting(Cheer(1.1f)) | ui::Name("objFeedBack") |
+           ITEM(feedback, uiWemtrisLineEffects, index);
   };
   const Clip flash = Clip("Flash").Alpha({{0, 0}, {0.12, 1}, {0.7, 0}});
   return ui::Stack(
-             Fleeting(ui::Custom(PaintScreenGlow, theme::kGold) | ui::Fill, flash) | FIELD(feedback, animComboScreen),
-             Fleeting(ui::Stack(theme::Rays(1500), theme::Confetti(),
-                                theme::Ribbon(Str::WemtrisAllClear, theme::kGreen) | ui::Scale(1.3f)),
-                      Cheer(2.2f)) |
-                 ui::At(0, 60) | FIELD(feedback, objAllClearGroup),
-             Fleeting(Praise(Str::WemtrisUnbelievable, theme::kPink, 190), Cheer(2.2f)) | ui::At(0, 420) |
+             ui::Custom(PaintScreenGlow, theme::kGold) | ui::Fill | Fleeting(flash) | FIELD(feedback, animComboScreen),
+             ui::Stack(theme::Rays(1500), theme::Confetti(),
+                       theme::Ribbon(Str::WemtrisAllClear, theme::kGreen) | ui::Scale(1.3f)) |
+                 Fleeting(Cheer(2.2f)) | ui::At(0, 60) | FIELD(feedback, objAllClearGroup),
+             Praise(Str::WemtrisUnbelievable, theme::kPink, 190) | Fleeting(Cheer(2.2f)) | ui::At(0, 420) |
                  FIELD(feedback, objUnbelievableGroup),
              lines(0, Str::WemtrisGood, theme::kGreen), lines(1, Str::WemtrisGreat, theme::kBlue),
              lines(2, Str::WemtrisExcellent, theme::kOrange), lines(3, Str::WemtrisAmazing, theme::kPink),
@@ -94,16 +88,16 @@ ui::View WemtrisEffectsView(WemtrisFeedback& feedback) {
 // It has risen out of the way by the time the points appear in its place.
 ui::View WemtrisComboView() {
   return ui::Make<WemtrisUIFeedBack>([](WemtrisUIFeedBack& popup) {
-    return Fleeting(
-        ui::Label("", theme::kBigNumber.Sized(150)) | ui::Size(900, 200) | ui::Rotate(7) | FIELD(popup, txDefault),
-        Cheer(1.1f).Y({{0.25, 0}, {0.55, 230}, {1.1, 300}}));
+    return ui::Label("", theme::kBigNumber.Sized(150)) | ui::Size(900, 200) | ui::Rotate(7) | ui::Float |
+           ui::Name("objCombo") | ui::Name("objCombos") | FIELD(popup, txDefault) |
+           Fleeting(Cheer(1.1f).Y({{0.25, 0}, {0.55, 230}, {1.1, 300}}));
   });
 }
 
 ui::View WemtrisScoreAddView() {
   return ui::Make<WemtrisUIFeedBack>([](WemtrisUIFeedBack& popup) {
-    return Fleeting(ui::Label("", theme::kTitle.Sized(110)) | ui::Size(440, 140) | FIELD(popup, txDefault),
-                    Cheer(0.9f).Y({{0, 0}, {0.9, 90, Ease::Out}}));
+    return ui::Label("", theme::kTitle.Sized(110)) | ui::Size(440, 140) | ui::Float | ui::Name("objScoreAdd") |
+           ui::Name("objScoreAdds") | FIELD(popup, txDefault) | Fleeting(Cheer(0.9f).Y({{0, 0}, {0.9, 90, Ease::Out}}));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "arcade/frame/play_widgets.h"
 #include "arcade/wemtris/wemtris_board.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/anim_end_event.h"
@@ -95,20 +96,17 @@ ui::View WemtrisIntroView() {
                          .Scale({{2.5, 0}, {2.9, 1, Ease::OutBack}})
                          .Event(4.4, "OnAnimEnd");
   const auto at = [](float x, float y) { return Vec2(x * kWemtrisCell, kRowY + y * kWemtrisCell); };
-  return ui::Stack(
-             ui::Plate(
-                 {.color = theme::kFrame, .radius = 40, .outline = theme::kOutline, .outlineColor = theme::kInk}) |
-                 ui::Size(1480, 80) | ui::At(0, kRowY - 124),
-             ui::Stack(theme::Rays(1300), ui::Label(Localize(Str::GameWemtris), theme::kBigNumber.Sized(250))) |
-                 ui::At(0, 1020) | ui::Name("title"),
-             Thrown({"1..", "111"}, at(-2.5f, 0.5f), 1.1f), Thrown({"66", "66"}, at(3, 0.5f), 1.4f),
-             Thrown({".5.", "555"}, at(0.5f, 0.5f), 1.7f), Thrown({"333"}, at(-1.5f, 1), 2),
-             Thrown({"44", "4."}, at(2, 1.5f), 2.3f),
-             ui::Stack(theme::Glow(900), ui::Icon("Mascot/Wembel_Happy", 520) | ui::Plays(theme::Sway(9, 0.6f))) |
-                 ui::At(430, 480) | ui::Name("wembel"),
-             ui::Icon("Mascot/Nubb_Surprised", 440) | ui::At(-400, -90) | ui::Plays(theme::Bob(16, 0.6f)),
-             theme::Bubble(ui::Label(Localize(Str::WemtrisPlea), theme::kHeading)) | ui::At(-360, 280) |
-                 ui::Name("plea")) |
+  return ui::Stack(ui::Plate(InkOutlined(theme::kFrame, 40)) | ui::Size(1480, 80) | ui::At(0, kRowY - 124),
+                   ui::Stack(theme::Rays(1300), ui::Label(Localize(Str::GameWemtris), theme::kBigNumber.Sized(250))) |
+                       ui::At(0, 1020) | ui::Name("title"),
+                   Thrown({"1..", "111"}, at(-2.5f, 0.5f), 1.1f), Thrown({"66", "66"}, at(3, 0.5f), 1.4f),
+                   Thrown({".5.", "555"}, at(0.5f, 0.5f), 1.7f), Thrown({"333"}, at(-1.5f, 1), 2),
+                   Thrown({"44", "4."}, at(2, 1.5f), 2.3f),
+                   ui::Stack(theme::Glow(900), ui::Icon("Mascot/Wembel_Happy", 520) | ui::Plays(theme::Sway(9, 0.6f))) |
+                       ui::At(430, 480) | ui::Name("wembel"),
+                   ui::Icon("Mascot/Nubb_Surprised", 440) | ui::At(-400, -90) | ui::Plays(theme::Bob(16, 0.6f)),
+                   theme::Bubble(ui::Label(Localize(Str::WemtrisPlea), theme::kHeading)) | ui::At(-360, 280) |
+                       ui::Name("plea")) |
          ui::Fill | ui::Plays(story) | ui::Has<AnimEndEvent>;
 }
 

@@ -2,14 +2,10 @@
 
 #include "arcade/frame/album_bonus.h"
 #include "arcade/frame/arcade_column.h"
-#include "arcade/frame/node_pool.h"
 #include "arcade/wemtris/wemtris_board.h"
 #include "arcade/wemtris/wemtris_feedback.h"
-#include "engine/core/input.h"
 #include "engine/core/random.h"
-#include "engine/draw/camera.h"
 #include "foundation/audio/audio_manager.h"
-#include "foundation/widgets/anim_end_event.h"
 
 namespace zorvane {
 namespace {
@@ -40,19 +36,12 @@ void WemtrisManager::OnClickIntroSkip() {
 Routine WemtrisManager::WaitPlayLoading() {
   for (const Node* block : objPlayLoadingGroup->Children())
     block->Get<Image>()->SetSprite(BlockSprite(RandomBlockColour()));
-  objPlayLoadingGroup->Show();
-  while (objPlayLoadingGroup->IsActiveSelf()) co_await NextFrame();
+  co_await ShowUntilDone(objPlayLoadingGroup);
   objChangeBlockGroup->SetActive(isBonusLife);
   BottomPieceSpawn();
 }
 
-void WemtrisManager::Update() {
-  const Touch* touch = Input::Current().Pressed();
-  if (!touch) return;
-  Node& ripple = TakeFree(touchEffects, *transRPFxGroup, WemtrisTouchEffectView).GetNode();
-  ripple.position = transRPFxGroup->ToLocal(Camera::Main().ScreenToWorld(touch->position));
-  ripple.Show();
-}
+void WemtrisManager::Update() { transRPFxGroup->MarkPress(); }
 
 // --- Dragging and dropping ---
 
@@ -107,7 +96,7 @@ void WemtrisManager::BottomPieceSpawn() {
   if (!Pieces().empty()) return;
   const std::vector<int> shapes = wemtris::DealShapes(wemtris::BandFor(tally.iScore), board->Filled());
   for (std::size_t i = 0; i < shapes.size(); ++i) slots[i]->Add(WemtrisPieceView(shapes[i], RandomBlockColour()));
-  AudioManager::Instance().PlaySFX("SFX/Wemtris/Wemtris_SFX_BlockOn");
+  PlaySound("SFX/Wemtris/Wemtris_SFX_BlockOn");
 }
 
 void WemtrisManager::BottomPieceSpawnBonus() {
@@ -135,7 +124,7 @@ void WemtrisManager::GameEnd() {
   objChangeBlockGroup->Hide();
   feedback->OnWembelFaceAnim(EWemtrisWembelFace::End);
   After(kGameOverDelay, [this] {
-    AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Fail");
+    PlaySound("SFX/Common/Common_SFX_Fail");
     board->StartRoutine(board->TurnToStone());
     GameOverGroup->Show();
   });

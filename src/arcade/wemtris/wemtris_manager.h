@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "arcade/frame/arcade_game.h"
+#include "arcade/frame/effects.h"
 #include "arcade/wemtris/wemtris_piece.h"
 
 namespace zorvane {
 
-class AnimEndEvent;
 class WemtrisBoard;
 class WemtrisFeedback;
 
@@ -30,12 +30,11 @@ class WemtrisManager : public ArcadeGame {
   std::vector<Ref<Node>> slots;
   Ref<AnimEndEvent> objIntro;
   Ref<Node> objPlay;
-  Ref<Node> btPause;
   Ref<Text> txBestScore;
   Ref<Node> objPlayLoadingGroup;
   Ref<Node> objChangeBlockGroup;
   Ref<AnimEndEvent> GameOverGroup;
-  Ref<Node> transRPFxGroup;
+  Ref<TouchEffects> transRPFxGroup;
 
   wemtris::Tally tally;
   bool isGameEnd = false;
@@ -53,11 +52,9 @@ class WemtrisManager : public ArcadeGame {
 
   Ref<WemtrisPiece> selectWemtrisPiece;
   Vec2 vecLastselectWemtrisPiecePos;
-  std::vector<Ref<AnimEndEvent>> touchEffects;
   bool isBonusLife = false;
 };
 
-ui::View WemtrisTouchEffectView();
 void RegisterWemtris();
 
 }  // namespace zorvane

@@ -44,7 +44,7 @@ void WemtrisPiece::OnPointerDown(const PointerEvent&) {
   GetNode().scale = {1, 1};
   GetNode().order = kHeldOrder;
   Follow();
-  AudioManager::Instance().PlaySFX("SFX/Wemtris/Wemtris_SFX_BlockSelect");
+  PlaySound("SFX/Wemtris/Wemtris_SFX_BlockSelect");
   User().OnWemtrisPiecePoint.Fire(this);
 }
 
@@ -53,7 +53,7 @@ void WemtrisPiece::OnPointerUp(const PointerEvent&) {
   GetNode().scale = {kSlotScale, kSlotScale};
   GetNode().order.reset();
   GetNode().position = {};
-  AudioManager::Instance().PlaySFX("SFX/Wemtris/Wemtris_SFX_BlockDown");
+  PlaySound("SFX/Wemtris/Wemtris_SFX_BlockDown");
   User().OnWemtrisPiecePoint.Fire(nullptr);
 }
 

@@ -1,5 +1,6 @@
 // Builds the block puzzle's scene: the mascot and the score on top of the board, and the three slots below it.
 #include "arcade/frame/first_guide.h"
+#include "arcade/frame/play_widgets.h"
 #include "arcade/wemtris/wemtris_board.h"
 #include "arcade/wemtris/wemtris_feedback.h"
 #include "arcade/wemtris/wemtris_guide.h"
@@ -19,10 +20,6 @@ constexpr float kSlotsY = -915;
 constexpr float kSlotSide = 470;
 constexpr float kHeaderY = 1040;
 
-ShapeStyle Outlined(Color color, float radius) {
-  return {.color = color, .radius = radius, .outline = theme::kOutline, .outlineColor = theme::kInk};
-}
-
 void PaintWallpaper(Painter& painter, const Rect& rect, Color) {
   constexpr float kPitch = 270;
   constexpr int kColumns = 7;
@@ -38,11 +35,11 @@ void PaintWallpaper(Painter& painter, const Rect& rect, Color) {
 ui::View ScoreBoard(WemtrisManager& game, WemtrisFeedback& feedback) {
   ui::View best = ui::Row(ui::Label(Localize(Str::Best), theme::kOutlined.Sized(56).Colored(theme::kCream)),
                           ui::Label("", theme::kOutlined.Sized(56)) | ui::Size(270, 72) | FIELD(game, txBestScore)) |
-                  ui::Padding(34, 6) | ui::Background(Outlined(theme::kOrange, kRound)) | ui::Pin(ui::kTop);
+                  ui::Padding(34, 6) | ui::Background(InkOutlined(theme::kOrange)) | ui::Pin(ui::kTop);
   return ui::Stack(
              ui::Label("0", theme::kLabel.Sized(150)) | ui::Size(660, 180) | ui::At(0, -16) | FIELD(feedback, txScore),
              best) |
-         ui::Size(740, 260) | ui::Background(Outlined(theme::kCream, 70));
+         ui::Size(740, 260) | ui::Background(InkOutlined(theme::kCream, 70));
 }
 
 // A wave of blocks runs up the board and away again.
@@ -54,8 +51,7 @@ ui::View LoadingWave() {
                           .Delayed((cell.x + cell.y) * 0.04f);
     return ui::Icon({}, kWemtrisCell) | ui::At(WemtrisCellOffset(cell)) | ui::Plays(wave);
   };
-  return ui::Stack(ui::Repeat(wemtris::kCellCount, block)) | ui::Plays(Clip("Loading").Event(1.25, "OnActiveFalse")) |
-         ui::Has<AnimEndEvent> | ui::Hidden;
+  return ui::Stack(ui::Repeat(wemtris::kCellCount, block)) | Fleeting(Clip("Loading").Alpha({{1.25, 1}}));
 }
 
 ui::View Slots(WemtrisManager& game) {
@@ -82,34 +78,32 @@ ui::View PlayView(WemtrisManager& game, WemtrisFeedback& feedback) {
                    ui::Make<WemtrisBoard>(WemtrisBoardView) | ui::At(0, kBoardY) | FIELD(game, board) |
                        FIELD(feedback, rectMainFrame),
                    LoadingWave() | ui::At(0, kBoardY) | FIELD(game, objPlayLoadingGroup),
-                   Slots(game) | ui::At(0, kSlotsY), PauseButtonView(game) | FIELD(game, btPause),
+                   Slots(game) | ui::At(0, kSlotsY), PauseButtonView(game),
                    WemtrisShakeButtonView(feedback) | ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin),
                    WemtrisEffectsView(feedback), GameOver() | ui::At(0, kBoardY) | FIELD(game, GameOverGroup)) |
          ui::Fill | ui::Plays(theme::FadeIn());
 }
 
+ui::View Ripple() {
+  return ui::Plate({.color = kWhite.WithAlpha(0.2f), .radius = kRound, .outline = 12, .outlineColor = kWhite}) |
+         ui::Size(240) | Fleeting(Clip("Ripple").Scale({{0, 0.2}, {0.4, 1, Ease::Out}}).Alpha({{0, 0.9}, {0.4, 0}}));
+}
+
 ui::View WemtrisView(WemtrisManager& game) {
   const auto play = [&](WemtrisFeedback& feedback) { return PlayView(game, feedback); };
-  return ui::Stack(WemtrisIntroView() | ui::With(SkipButtonView(ACTION(game, OnClickIntroSkip)) | ui::Name("btSkip")) |
-                       FIELD(game, objIntro),
+  return ui::Stack(WemtrisIntroView() | ui::With(SkipButtonView(game, ACTION(game, OnClickIntroSkip))) |
+                       FIELD(game, objIntro) | ui::Name("animStartProduction"),
                    ui::Make<WemtrisFeedback>(play) | ui::Hidden | FIELD(game, objPlay) | FIELD(game, feedback),
-                   ui::Stack() | FIELD(game, transRPFxGroup)) |
+                   TouchEffectsView(Ripple) | FIELD(game, transRPFxGroup)) |
          ui::Fill | ui::Background(PaintWallpaper);
 }
 
 }  // namespace
 
-ui::View WemtrisTouchEffectView() {
-  const Clip ripple =
-      Clip("Ripple").Scale({{0, 0.2}, {0.4, 1, Ease::Out}}).Alpha({{0, 0.9}, {0.4, 0}}).Event(0.4, "OnActiveFalse");
-  return ui::Plate({.color = kWhite.WithAlpha(0.2f), .radius = kRound, .outline = 12, .outlineColor = kWhite}) |
-         ui::Size(240) | ui::Float | ui::Plays(ripple) | ui::Has<AnimEndEvent>;
-}
-
 void RegisterWemtris() {
   RegisterScene(ESceneType::Wemtris,
                 [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<WemtrisManager>(WemtrisView))); });
-  RegisterFirstGuide(EGamePackType::Wemtris, WemtrisGuidePages);
+  RegisterFirstGuide<PopupBoxWemtrisFirstGuide>(EGamePackType::Wemtris, WemtrisGuidePages);
 }
 
 }  // namespace zorvane

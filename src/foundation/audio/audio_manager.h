@@ -63,4 +63,6 @@ class AudioManager final : public Singleton<AudioManager> {
   std::map<std::string, std::shared_ptr<AudioClip>> audioCache;
 };
 
+inline void PlaySound(std::string_view name) { AudioManager::Instance().PlaySFX(name); }
+
 }  // namespace zorvane

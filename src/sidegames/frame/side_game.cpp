@@ -14,8 +14,6 @@ constexpr double kCheerSeconds = 1;
 
 }  // namespace
 
-void PlaySound(std::string_view name) { AudioManager::Instance().PlaySFX(name); }
-
 void SideGame::Awake() {
   const int level = PlayedLevel();
   gameValueJson = ValuesOf(gameID, level);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "foundation/audio/audio_manager.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/tables/common_tables.h"
 #include "foundation/widgets/anim_end_event.h"
@@ -75,7 +76,5 @@ class SideGame : public Popup<> {
   Action pendingPayout;
   Ref<AudioSource> audioSourceTimer;
 };
-
-void PlaySound(std::string_view name);
 
 }  // namespace zorvane
