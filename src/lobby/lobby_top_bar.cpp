@@ -9,12 +9,11 @@
 #include "lobby/badges/notify_object.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/lobby_slots.h"
+#include "lobby/player/level_popups.h"
 #include "lobby/player/profile.h"
 
 namespace zorvane {
 namespace {
-
-const LevelData* CurrentLevel() { return FindRow(&LevelData::Level, User().userInfo.level); }
 
 std::string Grouped(int amount) { return Format("{0:#,##0}", amount); }
 
@@ -24,14 +23,21 @@ ui::View LevelBadge() {
   return badge;
 }
 
+// One card serves both pages, so its parts also answer to the arcade page's names.
 ui::View PlayerCard(LobbyTopBar& bar, LobbyManager& lobby) {
   constexpr float kPortrait = 180;
   ui::View portrait =
       ui::Stack(PortraitView(kPortrait), BadgeDot(ENotifyType::Profile, 56), BadgeDot(ENotifyType::Frame, 56));
+  const Portrait& look = *portrait->GetInChildren<Portrait>();
+  look.imgProfile->GetNode().AddName("imgProfileGamePack");
+  look.imgFrame->GetNode().AddName("imgFrameGamePack");
+  ui::View level = LevelBadge() | ui::At(-40, -50) | FIELD(bar, txLevel);
+  bar.txLevel->GetNode().AddName("txLevelGamePack");
   return ui::Stack(ui::Label("", theme::kOutlined.Sized(52).Left()) | ui::Width(220) | ui::At(96, 42) |
                        FIELD(bar, txNickname),
-                   theme::Bar(theme::kPurple, 52) | ui::Width(220) | ui::At(96, -34) | FIELD(bar, imgExp),
-                   std::move(portrait) | ui::Anchor(ui::kLeft), LevelBadge() | ui::At(-40, -50) | FIELD(bar, txLevel)) |
+                   theme::Bar(theme::kPurple, 52) | ui::Width(220) | ui::At(96, -34) | FIELD(bar, imgExp) |
+                       ui::Name("imgExpGamePack"),
+                   std::move(portrait) | ui::Anchor(ui::kLeft), level) |
          ui::Size(420, kPortrait) | theme::Clickable(ACTION(lobby, OnClickPlayerLevel));
 }
 
@@ -90,7 +96,7 @@ void LobbyTopBar::UpdateEnergy() {
 }
 
 void LobbyTopBar::ReflashLevel() {
-  const LevelData* level = CurrentLevel();
+  const LevelData* level = CurrentLevelRow();
   txLevel->SetNumber(User().userInfo.level);
   imgExp->SetProgress(User().userInfo.exp, level ? level->NeedExp : 0);
 }

@@ -25,22 +25,9 @@ ui::View Slot(const char* key) {
   return content ? std::move(content) : ui::Stack();
 }
 
-ui::View Cloud(float width, Vec2 place, float alpha, float phase) {
-  return ui::Picture("Scenery/cloud", width, width * 0.67f) | ui::At(place) | ui::Alpha(alpha) |
-         ui::Plays(theme::Drift(24, 8, phase));
-}
-
-ui::View Scenery() {
-  return ui::Stack(theme::Sky(Rgb(0x55B4F2), Rgb(0xC6EFEA)), Cloud(300, {-400, 600}, 0.7f, 0),
-                   Cloud(230, {400, 660}, 0.7f, 0.3f), Cloud(520, {-700, -330}, 0.85f, 0.6f),
-                   Cloud(580, {720, -390}, 0.85f, 0.1f),
-                   ui::Picture("Lobby/CloudBank", 1620, 760) | ui::Anchor(ui::kBottom)) |
-         ui::Fill;
-}
-
 ui::View HuntPage(LobbyManager& lobby) {
-  return ui::Stack(Scenery(), ui::Make<ChapterBanner>(ChapterBannerView, lobby) | FIELD(lobby, banner),
-                   ui::Make<CatchGauge>(CatchGaugeView, lobby) | ui::At(0, -680) | FIELD(lobby, catchGauge),
+  ui::View banner = ui::Make<ChapterBanner>(ChapterBannerView, lobby) | FIELD(lobby, banner);
+  return ui::Stack(banner, ui::Make<CatchGauge>(CatchGaugeView, lobby) | ui::At(0, -680) | FIELD(lobby, catchGauge),
                    DailyButtons(lobby), EventButtons(lobby), MailButton(lobby) | ui::At(620, -950),
                    BalloonAdView() | FIELD(lobby, balloon) | ui::At(-430, 590)) |
          ui::Fill;
@@ -107,7 +94,8 @@ ui::View LobbyView(LobbyManager& lobby) {
       ui::Stack(std::move(pages) | ui::Fill | FIELD(lobby, objPages),
                 AlbumPageView() | FIELD(lobby, lobbyAlbumGroup) | ui::Hidden | FIELD(lobby, objAlbumGroup),
                 BottomMenu(lobby), ui::Make<LobbyTopBar>(LobbyTopBarView, lobby) | FIELD(lobby, topBar),
-                ChapterListView(ACTION(banner, OnChapterList, false)) | ui::Hidden | FIELD(banner, chapterList), AdminPanelView());
+                ChapterListView(ACTION(banner, OnChapterList, false)) | ui::Hidden | FIELD(banner, chapterList),
+                AdminPanelView());
 
   ui::View root = std::make_unique<Node>("Lobby");
   root->AddComponent<AudioPlay>("BGM/BGM_Lobby");

@@ -76,9 +76,8 @@ ui::View QuizQuestionView(float width, float height) {
 
 ui::View QuizAnswersView(QuizAnswers& buttons, float width, float buttonHeight) {
   const auto button = [&](int place) {
-    ui::View view = ui::Make<LuloShopQuizAnswer>(AnswerView, place, Vec2{width, buttonHeight});
-    buttons.push_back(view->Get<LuloShopQuizAnswer>());
-    return view;
+    return ui::Make<LuloShopQuizAnswer>(AnswerView, place, Vec2{width, buttonHeight}) |
+           ui::FieldBinder(buttons, place, "luloShopQuizAnswers") | ui::Name("OnAnswerSelect");
   };
   return ui::Column(ui::Repeat(kQuizAnswers, button)) | ui::Gap(theme::kGap);
 }

@@ -64,8 +64,8 @@ bool TimeGauge::IsShowingLoss() const { return animFailGauge->GetNode().IsActive
 ui::View TimeGaugeView(float width) {
   return ui::Make<TimeGauge>([width](TimeGauge& gauge) {
     ui::View bar = theme::Bar(theme::kGreen, kBarHeight, "") | ui::Width(width - kClockSize * 0.7f) |
-                   ui::Anchor(ui::kRight) | FIELD(gauge, imgGauge) | FIELD(gauge, txSeconds) |
-                   ui::With(ChunkView() | FIELD(gauge, animFailGauge));
+                   ui::Anchor(ui::kRight) | FIELD(gauge, imgGauge) | FIELD(gauge, txSeconds) | ui::Name("rectGauge") |
+                   ui::With(ChunkView() | FIELD(gauge, animFailGauge) | ui::Name("rectFailGauge"));
     ui::View clock = ui::Icon("Item/Clock", kClockSize) | ui::Anchor(ui::kLeft) | ui::Plays(theme::Sway(8, 1));
     return ui::Stack(bar, clock) | ui::Width(width) | ui::HasClip(theme::Shake());
   });

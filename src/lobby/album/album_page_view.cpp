@@ -39,18 +39,27 @@ ui::View LockCover(UICollectionPack& pack) {
                   ui::At(kSpineWidth / 2, 110));
 }
 
-ui::View Pack(UICollectionPack& pack, Color cloth) {
+// What tells the books of one shelf from those of another.
+struct Binding {
+  Color cloth;
+  const char* titleName;
+  const char* lockName;
+};
+
+ui::View Pack(UICollectionPack& pack, const Binding& binding) {
   ui::View cover =
       theme::Banner("Album/Unknown", kCoverSize.x, kCoverSize.y) | FIELD(pack, imgAlbum) |
       ui::With(theme::Sparkles(kCoverSize * 0.9f, kWhite) | FIELD(pack, fxActive)) |
       ui::With(ui::Icon("Album/Rosette", 190) | ui::Pin(ui::kBottomRight, -40, 50) | FIELD(pack, objComplete));
   return ui::Column(cover,
-                    ui::Label("", theme::kOutlined.Sized(58)) | ui::Size(kCoverSize.x, 90) | FIELD(pack, txAlbumName),
+                    ui::Label("", theme::kOutlined.Sized(58)) | ui::Size(kCoverSize.x, 90) | FIELD(pack, txAlbumName) |
+                        ui::Name(binding.titleName),
                     theme::Bar(theme::kGold, 76, "") | ui::Width(kCoverSize.x) | FIELD(pack, imgGauge) |
                         FIELD(pack, txPieceCount),
-                    LockCover(pack) | FIELD(pack, albumLockGroup), theme::RedDot(96) | FIELD(pack, objIconAlram)) |
+                    LockCover(pack) | FIELD(pack, albumLockGroup) | ui::Name(binding.lockName),
+                    theme::RedDot(96) | FIELD(pack, objIconAlram)) |
          ui::Gap(14) | ui::Padding(kSpineWidth, 0, 0, 44) | ui::Size(kPackSize.x, kPackSize.y) |
-         ui::Background(PaintBook, cloth) | theme::Clickable(ACTION(pack, OnClickAlbum));
+         ui::Background(PaintBook, binding.cloth) | theme::Clickable(ACTION(pack, OnClickAlbum));
 }
 
 ui::View Shelf(CollectionList& list) {
@@ -65,6 +74,8 @@ ui::View TabStrip(LobbyAlbumGroup& page) {
                                 {Str::TabStamps, ACTION(page, OnClickTapType, EAlbumType::Stamp)}}) |
                    FIELD(page, uiUpTaps);
   const std::vector<Ref<Node>>& tabs = page.uiUpTaps->tabs;
+  for (const Ref<Node>& tab : tabs) tab->AddName("btyButton");
+  for (const Ref<Node>& look : page.uiUpTaps->raised) look->AddName("objOn");
   tabs[ToInt(EAlbumType::Puzzle)]->Add(theme::RedDot() | FIELD(page, objAlramPuzzle));
   tabs[ToInt(EAlbumType::Recipe)]->Add(theme::RedDot() | FIELD(page, objAlramRecipe));
   tabs[ToInt(EAlbumType::Stamp)]->Add(theme::RedDot() | FIELD(page, objAlramStamp));
@@ -98,9 +109,11 @@ ui::View Page(LobbyAlbumGroup& page) {
 }  // namespace
 
 ui::View PackView(EAlbumType type) {
-  if (type == EAlbumType::Puzzle) return ui::Make<UIAlbumPack>(Pack, theme::kBlue);
-  if (type == EAlbumType::Recipe) return ui::Make<UIRecipePack>(Pack, theme::kPink);
-  return ui::Make<UIStampPack>(Pack, theme::kTeal);
+  if (type == EAlbumType::Puzzle)
+    return ui::Make<UIAlbumPack>(Pack, Binding{theme::kBlue, "txAlbumName", "albumLockGroup"});
+  if (type == EAlbumType::Recipe)
+    return ui::Make<UIRecipePack>(Pack, Binding{theme::kPink, "txRecipeName", "recipeLockGroup"});
+  return ui::Make<UIStampPack>(Pack, Binding{theme::kTeal, "txStampName", "stampLockGroup"});
 }
 
 ui::View AlbumPageView() { return ui::Make<LobbyAlbumGroup>(Page); }

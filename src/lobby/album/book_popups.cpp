@@ -9,13 +9,12 @@
 #include "foundation/tables/lobby_tables.h"
 #include "foundation/user_manager.h"
 #include "lobby/album/reward_guides.h"
+#include "lobby/chapters/chapter_rules.h"
 #include "platform/log.h"
 #include "strings/collections.h"
 
 namespace zorvane {
 namespace {
-
-constexpr int kEpisodesBeforeCatchMode = 6;
 
 template <class Desc>
 void Describe(int chapter, Text& name, Text& reward) {
@@ -26,11 +25,7 @@ void Describe(int chapter, Text& name, Text& reward) {
 }
 
 bool CanEnterCatchMode(int chapter) {
-  const PFindChapterData* hunt = ChapterRecord(chapter);
-  const Catch_ChapterInfo* info = FindRow(&Catch_ChapterInfo::ChapterID, chapter);
-  const auto* gauge = FindBy(User().catchWembel.chapterBoltDatas, &PCatchWembelChapterData::chapterID, chapter);
-  return CatchChapterRecord(chapter) && hunt && hunt->iEpisode > kEpisodesBeforeCatchMode && info && gauge &&
-         gauge->boltCount >= info->BoltCount;
+  return CatchChapterRecord(chapter) && IsCatchGaugeReached(chapter) && IsCatchGaugeFull(chapter);
 }
 
 void EnterChapter(int chapter, const Subject<>& sceneIn) {

@@ -49,6 +49,8 @@ class UIPuzzleAlbumPiece : public Component {
   Routine FlyHome();
 };
 
+class UIStampImage final : public UIPuzzleAlbumPiece {};
+
 class ClaimBoard : public Component {
  public:
   // Shows that book. Cells and places beyond its pieces are hidden.

@@ -69,9 +69,11 @@ ui::View Cell(UIPieceCell& cell, Vec2 size) {
 }
 
 ui::View CellOf(EAlbumType type, Vec2 size) {
-  if (type == EAlbumType::Puzzle) return ui::Make<UIPuzzlePieceGroup>(Cell, size);
-  if (type == EAlbumType::Recipe) return ui::Make<UIPuzzleRecipeGroup>(Cell, size);
-  return ui::Make<UIStampPieceGroup>(Cell, size);
+  if (type == EAlbumType::Puzzle) return ui::Make<UIPuzzlePieceGroup>(Cell, size) | ui::Name("uIPuzzlePieceGroups");
+  if (type == EAlbumType::Recipe) return ui::Make<UIPuzzleRecipeGroup>(Cell, size) | ui::Name("uiPuzzleRecipeGroup");
+  ui::View cell = ui::Make<UIStampPieceGroup>(Cell, size) | ui::Name("uIStampPieceGroups");
+  cell->Get<UIStampPieceGroup>()->imgPiece->GetNode().AddName("imgStamp");
+  return cell;
 }
 
 }  // namespace
@@ -96,9 +98,11 @@ ui::View JigsawView(ClaimBoard& board) {
 
 ui::View StampPlaceView(ClaimBoard& board, int index) {
   constexpr float kTilts[kStampsPerBook] = {4, -3, 5, -5, 2, -4};
-  ui::View place = ui::Make<UIPuzzleAlbumPiece>(Place, kStampSize, StampInsert(), "SFX/Common/Common_SFX_Stamp") |
-                   ui::Size(kStampSize) | ITEM(board, uiPuzzleAlbumPieces, index);
-  board.uiPuzzleAlbumPieces[index]->imgPiece->GetNode().rotation = kTilts[index];
+  ui::View place = ui::Make<UIStampImage>(Place, kStampSize, StampInsert(), "SFX/Common/Common_SFX_Stamp") |
+                   ui::Size(kStampSize) | ITEM(board, uiPuzzleAlbumPieces, index) | ui::Name("uIStampImages");
+  Node& stamp = board.uiPuzzleAlbumPieces[index]->imgPiece->GetNode();
+  stamp.rotation = kTilts[index];
+  stamp.AddName("imgStamp");
   return place;
 }
 

@@ -1,10 +1,8 @@
 #include "lobby/album/popup_box_puzzle_album_open.h"
 
 #include "foundation/audio/audio_manager.h"
-#include "foundation/json_manager.h"
-#include "foundation/tables/catch_tables.h"
-#include "foundation/tables/hunt_tables.h"
 #include "foundation/theme/theme.h"
+#include "lobby/album/collection.h"
 #include "platform/log.h"
 #include "strings/common.h"
 #include "strings/lobby_screens.h"
@@ -20,17 +18,17 @@ struct BookLook {
   Sprite piece;
 };
 
-// `Row` is the table that names the books.
-template <class Row, class Record>
-void ShowBook(BookOpenPopup<Record>& popup, std::string_view picturePattern) {
+template <class Record>
+void ShowBook(BookOpenPopup<Record>& popup, EAlbumType type) {
+  const Collection& books = Collection::Of(type);
   const int chapter = popup.param.iChapter;
-  const Row* book = FindRow(&Row::ChapterID, chapter);
-  if (!book) {
+  const std::optional<StringId> name = books.NameOf(chapter);
+  if (!name) {
     LogError("앨범 정보를 불러오는데 실패하였습니다. ChapterID: {0}", chapter);
     return popup.Dismiss();
   }
-  popup.txDesc->SetText(Format("[{0}]", JsonManager::Instance().GetString(book->NameID)));
-  popup.imgAlbum->SetSprite(Format(picturePattern, chapter));
+  popup.txDesc->SetText(Format("[{0}]", Localize(*name)));
+  popup.imgAlbum->SetSprite(books.Cover(chapter));
   AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Unlock");
 }
 
@@ -50,9 +48,9 @@ ui::View BookOpenView(BookOpenPopup<Record>& popup, const BookLook& look) {
 
 }  // namespace
 
-void PopupBoxPuzzleAlbumOpen::Start() { ShowBook<FO_CollectionDesc>(*this, "Album/Album_Package{0:00}"); }
+void PopupBoxPuzzleAlbumOpen::Start() { ShowBook(*this, EAlbumType::Puzzle); }
 
-void PopupBoxPuzzleRecipeOpen::Start() { ShowBook<Catch_RecipeDesc>(*this, "Recipe/Recipe_Package{0:00}"); }
+void PopupBoxPuzzleRecipeOpen::Start() { ShowBook(*this, EAlbumType::Recipe); }
 
 ui::View PuzzleAlbumOpenView(PopupBoxPuzzleAlbumOpen& popup) {
   return BookOpenView(

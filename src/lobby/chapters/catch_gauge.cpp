@@ -9,6 +9,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/tables/catch_tables.h"
 #include "foundation/user_manager.h"
+#include "lobby/album/collection.h"
 #include "lobby/chapters/chapter_rules.h"
 #include "lobby/lobby_guides.h"
 #include "lobby/lobby_manager.h"
@@ -18,19 +19,11 @@
 namespace zorvane {
 namespace {
 
-constexpr int kFirstGaugeEpisode = 7;
 constexpr int kFirstBonusQuest = 1000;
 // A player who runs dry with this much in the gauge is shown the volt shop.
 constexpr int kOfferFromVolts = 500;
 constexpr int kOfferUpToVolts = 999;
 
-constexpr int FirstRecipeItem(int chapter) { return 10001 + chapter * 100; }
-
-// An empty one until the chapter's first press.
-PCatchWembelChapterData BoltRecord(int chapter) {
-  const auto* record = FindBy(User().catchWembel.chapterBoltDatas, &PCatchWembelChapterData::chapterID, chapter);
-  return record ? *record : PCatchWembelChapterData{.chapterID = chapter};
-}
 
 int& StoredBolts(int chapter) {
   return FindOrAdd(User().catchWembel.chapterBoltDatas, &PCatchWembelChapterData::chapterID, chapter).boltCount;
@@ -53,10 +46,11 @@ void SaveVolts() {
 
 void CatchGauge::Reflash() {
   const int chapter = CurrentChapter();
+  injector->End();  // a second finger may have changed the chapter during a pour
   catchChapterInfoJson = FindRow(&Catch_ChapterInfo::ChapterID, chapter);
   if (!catchChapterInfoJson) return ShowLock("OPENING SOON");
-  if (HuntEpisode(chapter) < kFirstGaugeEpisode) return ShowLock(Localize(Str::CatchLockLabel));
-  if (BoltRecord(chapter).boltCount >= catchChapterInfoJson->BoltCount) return ReflashOpenChapter();
+  if (!IsCatchGaugeReached(chapter)) return ShowLock(Localize(Str::CatchLockLabel));
+  if (IsCatchGaugeFull(chapter)) return ReflashOpenChapter();
 
   ShowOnly(objCatchGaugeGroup);
   DrawGauge();
@@ -104,7 +98,8 @@ void CatchGauge::ReflashOpenChapter() {
 // On a catch record, isNextChapterOpenPopup says that the recipe book's opening has been shown.
 void CatchGauge::RecipeOpenPopupCheck(PFindChapterData& record) {
   const std::vector<int>& items = User().catchWembel.foRecipeItemGets;
-  const auto isReached = [&](int item) { return item >= FirstRecipeItem(record.iChapter); };
+  const int firstItem = Collection::Of(EAlbumType::Recipe).PieceAt(record.iChapter, 1);
+  const auto isReached = [firstItem](int item) { return item >= firstItem; };
   if (record.isNextChapterOpenPopup || std::none_of(items.begin(), items.end(), isReached)) return;
 
   record.isNextChapterOpenPopup = true;

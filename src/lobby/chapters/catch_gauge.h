@@ -53,6 +53,7 @@ class CatchGauge : public Component {
   std::optional<int> pressedChapter;
 };
 
+// The lobby's banner must be built already.
 ui::View CatchGaugeView(CatchGauge& gauge, LobbyManager& lobby);
 
 }  // namespace zorvane

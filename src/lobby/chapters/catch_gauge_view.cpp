@@ -2,6 +2,7 @@
 #include "engine/draw/painter.h"
 #include "foundation/theme/theme.h"
 #include "lobby/chapters/catch_gauge.h"
+#include "lobby/chapters/chapter_banner.h"
 #include "lobby/lobby_manager.h"
 #include "strings/lobby_screens.h"
 
@@ -68,21 +69,22 @@ ui::View OpenView(CatchGauge& gauge) {
                ui::Row(Words(ui::Label("", theme::kLabel.Sized(64).Colored(theme::kPurple).Left()) |
                              FIELD(gauge, txCatchEpisode)),
                        theme::Button(Str::BonusButton, ACTION(gauge, OnClickCatchWembelBonus),
-                                     {theme::kOrange, 300, kButtonHeight}) |
+                                     {theme::kOrange, 270, kButtonHeight}) |
                            ui::Plays(theme::Wiggle()) | FIELD(gauge, btCatchBonusStage),
                        theme::Button(Str::CatchButton, ACTION(gauge, OnClickCatchWembelStart),
-                                     {theme::kPurple, 330, kButtonHeight}) |
-                           ui::Name("btCatchWembel")));
+                                     {theme::kPurple, 330, kButtonHeight}))) |
+         theme::Clickable(ACTION(gauge, OnClickCatchWembelStart));
 }
 
 }  // namespace
 
 ui::View CatchGaugeView(CatchGauge& gauge, LobbyManager& lobby) {
   gauge.lobby = lobby;
-  return ui::Stack(LockView(gauge) | FIELD(gauge, btCatchLockGroup),
-                   GaugeView(gauge) | FIELD(gauge, objCatchGaugeGroup),
-                   OpenView(gauge) | FIELD(gauge, objCatchOpenGroup)) |
-         ui::Has<VoltInjector> | FIELD(gauge, injector);
+  ui::View entry = ui::Stack(GaugeView(gauge) | FIELD(gauge, objCatchGaugeGroup),
+                             OpenView(gauge) | FIELD(gauge, objCatchOpenGroup)) |
+                   ui::Size(kStripSize.x, kStripSize.y) | FIELD(*lobby.banner, btCatchWembel);
+  return ui::Stack(entry, LockView(gauge) | FIELD(gauge, btCatchLockGroup)) | ui::Has<VoltInjector> |
+         FIELD(gauge, injector);
 }
 
 }  // namespace zorvane

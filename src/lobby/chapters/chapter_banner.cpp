@@ -22,14 +22,26 @@ constexpr float kBuyCheckShade = 0.85f;
 constexpr float kMainButtonY = -960;
 constexpr Vec2 kMainButtonSize{820, 250};
 
-int LastChapter() { return FirstRow<FO_ConstValue>().MaxChapter; }
 int ChapterPrice() { return FirstRow<FO_ConstValue>().ChapterBuyCost; }
+
+ui::View Cloud(float width, Vec2 place, float alpha, float phase) {
+  return ui::Picture("Scenery/cloud", width, width * 0.67f) | ui::At(place) | ui::Alpha(alpha) |
+         ui::Plays(theme::Drift(24, 8, phase));
+}
+
+ui::View Scenery(ChapterBanner& banner) {
+  return ui::Stack(theme::Sky(Rgb(0x55B4F2), Rgb(0xC6EFEA)), ui::Backdrop({}) | FIELD(banner, imgSky),
+                   Cloud(300, {-400, 600}, 0.7f, 0), Cloud(230, {400, 660}, 0.7f, 0.3f),
+                   Cloud(520, {-700, -330}, 0.85f, 0.6f), Cloud(580, {720, -390}, 0.85f, 0.1f),
+                   ui::Picture("Lobby/CloudBank", 1620, 760) | ui::Anchor(ui::kBottom)) |
+         ui::Fill;
+}
 
 ui::View Island(ChapterBanner& banner) {
   return ui::Stack(ui::Icon({}, 1340) | FIELD(banner, imgIsland),
                    ui::Stack(theme::Glow(620), ui::Icon("Icon/locked", 300) | ui::Plays(theme::Wiggle())) |
                        FIELD(banner, objChapterLock)) |
-         ui::At(0, 110) | ui::Plays(theme::Bob(12, 4));
+         ui::At(0, 110) | ui::Plays(theme::Bob(12, 4)) | ui::Name("transFindPictureBG");
 }
 
 ui::View Heading(ChapterBanner& banner) {
@@ -52,7 +64,7 @@ ui::View PlayButton(ChapterBanner& banner) {
                      ui::Gap(28);
   return theme::ButtonWith(std::move(caption), ACTION(banner, OnClickChapterPlay),
                            {theme::kGreen, kMainButtonSize.x, kMainButtonSize.y}) |
-         ui::Plays(theme::Pulse(0.025f, 1.6f));
+         ui::Plays(theme::Pulse(0.025f, 1.6f)) | ui::Name("OnClickFindPictureStart");
 }
 
 ui::View BuyButton(ChapterBanner& banner) {
@@ -83,6 +95,7 @@ void ChapterBanner::Reflash() {
 }
 
 void ChapterBanner::ShowPictures(int chapter) {
+  imgSky->SetSprite(Sprite::Find(Format("Lobby/Sky/Chapter{0:00}", chapter)));
   imgIsland->SetSprite(Sprite::Find(Format("FindPicture/ChapterBG/ChapterBG_Group{0:00}", chapter)));
   if (!imgIsland->GetSprite()) LogError("챕터에 해당하는 로비 프리팹이 없습니다. (챕터: {0})", chapter);
   txTitle->SetText(ChapterTitle(chapter));
@@ -97,6 +110,7 @@ void ChapterBanner::ShowOpenOrClosed() {
   imgIsland->color = isOpen ? kWhite : kDimmed;
   objChapterLock->SetActive(!isOpen);
   btChapterPlay->SetActive(isOpen);
+  btCatchWembel->SetActive(isOpen);
   btChapterBuy->SetActive(!isOpen);
   txChapterBuyPrice->SetNumber(ChapterPrice());
   txChapterNum->SetText(isOpen ? Localize(Str::ChapterAndEpisode, chapter, HuntEpisode(chapter))
@@ -142,7 +156,8 @@ void ChapterBanner::OnClickChapterBuy() {
 ui::View ChapterBannerView(ChapterBanner& banner, LobbyManager& lobby) {
   banner.lobby = lobby;
   ui::View unseen = theme::Tag(Str::New, theme::kAlert) | ui::Pin(ui::kTop, 0, 24) | ui::Plays(theme::Bob(6, 1.2f));
-  return ui::Stack(Island(banner), Heading(banner), Arrow(banner, false) | FIELD(banner, btChapterPrev),
+  return ui::Stack(Scenery(banner), Island(banner), Heading(banner),
+                   Arrow(banner, false) | FIELD(banner, btChapterPrev),
                    Arrow(banner, true) | FIELD(banner, btChapterNext) |
                        ui::With(std::move(unseen) | FIELD(banner, objAlbumAlramChapterNext_NoHave)) |
                        ui::With(theme::RedDot(64) | FIELD(banner, objAlbumAlramChapterNext)),

@@ -1,5 +1,5 @@
-// The current chapter on the lobby's hunt page: its island and title, the buttons that play or buy it, and those that
-// lead to another chapter.
+// The current chapter on the lobby's hunt page: its sky, island and title, the buttons that play or buy it, and those
+// that lead to another chapter.
 #pragma once
 
 #include "engine/ui/view.h"
@@ -11,6 +11,7 @@ class LobbyManager;
 class ChapterBanner : public Component {
  public:
   Ref<LobbyManager> lobby;
+  Ref<Image> imgSky;  // empty for a chapter that keeps the plain blue one
   Ref<Image> imgIsland;
   Ref<Node> imgTitleGroup;
   Ref<Text> txTitle;
@@ -22,6 +23,7 @@ class ChapterBanner : public Component {
   Ref<Node> btChapterPlay;
   Ref<Node> btChapterBuy;
   Ref<Text> txChapterBuyPrice;
+  Ref<Node> btCatchWembel;  // the catch area, but for its lock
   // A chapter has newly opened.
   Ref<Node> objAlbumAlramChapterListIcon;
   Ref<Node> objAlbumAlramChapterNext;

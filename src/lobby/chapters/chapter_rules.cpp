@@ -2,6 +2,7 @@
 
 #include "foundation/json_manager.h"
 #include "foundation/quests/quest_records.h"
+#include "foundation/tables/catch_tables.h"
 #include "foundation/tables/event_tables.h"
 #include "foundation/user_manager.h"
 
@@ -9,8 +10,11 @@ namespace zorvane {
 namespace {
 
 constexpr int kEpisodesThatOpenNextChapter = 3;
+constexpr int kEpisodesThatOpenCatchGauge = 6;
 
 }  // namespace
+
+int LastChapter() { return FirstRow<FO_ConstValue>().MaxChapter; }
 
 int HuntEpisode(int chapter) {
   const PFindChapterData* record = ChapterRecord(chapter);
@@ -25,8 +29,8 @@ bool IsChapterOpen(int chapter) {
 bool IsNextChapterUnseen(int chapter) {
   const PUserInfo& info = User().userInfo;
   const int next = chapter + 1;
-  return next <= FirstRow<FO_ConstValue>().MaxChapter && !Contains(info.chapterViewList, next) &&
-         !Contains(info.chapterBuyList, next) && HuntEpisode(chapter) <= 1;
+  return next <= LastChapter() && !Contains(info.chapterViewList, next) && !Contains(info.chapterBuyList, next) &&
+         HuntEpisode(chapter) <= 1;
 }
 
 bool HasMissionsLeft(int chapter) {
@@ -37,6 +41,18 @@ bool HasMissionsLeft(int chapter) {
 std::string ChapterTitle(int chapter) {
   const FO_ChapterData* row = FindRow(&FO_ChapterData::ChapterID, chapter);
   return row ? JsonManager::Instance().GetString(row->Title) : "";
+}
+
+bool IsCatchGaugeReached(int chapter) { return HuntEpisode(chapter) > kEpisodesThatOpenCatchGauge; }
+
+PCatchWembelChapterData BoltRecord(int chapter) {
+  const auto* record = FindBy(User().catchWembel.chapterBoltDatas, &PCatchWembelChapterData::chapterID, chapter);
+  return record ? *record : PCatchWembelChapterData{.chapterID = chapter};
+}
+
+bool IsCatchGaugeFull(int chapter) {
+  const Catch_ChapterInfo* info = FindRow(&Catch_ChapterInfo::ChapterID, chapter);
+  return info && BoltRecord(chapter).boltCount >= info->BoltCount;
 }
 
 bool IsBonusEpisode(int catchEpisode) { return (catchEpisode - 1) % kCatchEpisodesPerBonusStage == 0; }

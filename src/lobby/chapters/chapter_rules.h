@@ -5,7 +5,10 @@
 
 namespace zorvane {
 
-inline constexpr int kAlbumPieces = 12;
+struct PCatchWembelChapterData;
+
+// The last chapter that is in the game.
+int LastChapter();
 
 // The hunt episode being played; 1 in a chapter that was never entered.
 int HuntEpisode(int chapter);
@@ -21,6 +24,13 @@ bool HasMissionsLeft(int chapter);
 
 // Empty for a chapter that the tables lack.
 std::string ChapterTitle(int chapter);
+
+// Whether the hunt has come far enough for the chapter's catch gauge to show.
+bool IsCatchGaugeReached(int chapter);
+// An empty record until the gauge's first press.
+PCatchWembelChapterData BoltRecord(int chapter);
+// False also for a chapter without a catch mode.
+bool IsCatchGaugeFull(int chapter);
 
 // Every third catch episode cleared offers one more bonus stage, until it has been played.
 bool IsBonusEpisode(int catchEpisode);

@@ -1,10 +1,9 @@
 #include "lobby/chapters/chapter_select_group.h"
 
 #include "engine/ui/scroll_view.h"
-#include "foundation/json_manager.h"
-#include "foundation/tables/hunt_tables.h"
 #include "foundation/theme/theme.h"
 #include "foundation/user_manager.h"
+#include "lobby/album/collection.h"
 #include "lobby/chapters/chapter_rules.h"
 #include "strings/common.h"
 #include "strings/lobby.h"
@@ -14,10 +13,7 @@ namespace zorvane {
 namespace {
 
 constexpr int kColumns = 2;
-constexpr int kPieceIdsPerChapter = 100;
 constexpr Vec2 kPictureSize{560, 420};
-
-int LastChapter() { return FirstRow<FO_ConstValue>().MaxChapter; }
 
 // Opens the list at the current chapter.
 class ChapterList : public Component {
@@ -44,13 +40,13 @@ ui::View PictureView(ChapterSelectGroup& card) {
 
 ui::View ProgressView(ChapterSelectGroup& card) {
   const auto marker = [&](int i) {
-    return ui::Stack(ui::Plate({theme::kTeal, 10}) | ui::Fill | ITEM(card, chapterPieces, i)) | ui::Size(32) |
-           ui::Background({theme::kWell, 10});
+    return ui::Stack(ui::Plate({theme::kTeal, 10}) | ui::Fill | ITEM(card, chapterPieces, i) | ui::Name("imgPiece")) |
+           ui::Size(32) | ui::Background({theme::kWell, 10});
   };
   return ui::Column(ui::Label("", theme::kSmall.Sized(46)) | FIELD(card, txEpisodeNum),
                     ui::Row(ui::Icon("Item/PuzzlePiece", 56),
                             theme::Note(Str::ChapterHasPieces, theme::kSmall) | FIELD(card, collectionItemGroup),
-                            ui::Row(ui::Repeat(kAlbumPieces, marker)) | ui::Gap(7) |
+                            ui::Row(ui::Repeat(kJigsawPieces, marker)) | ui::Gap(7) |
                                 FIELD(card, collectionItemOpenListGroup)) |
                         ui::Gap(12)) |
          ui::Gap(6);
@@ -61,12 +57,13 @@ ui::View CardView(ChapterSelectGroup& card, int chapter) {
   ui::View selection = ui::Plate({.color = kClear, .radius = 50, .outline = 14, .outlineColor = theme::kOrange}) |
                        ui::Float | ui::Fill | ui::Margin(-6);
   return theme::Card(PictureView(card),
-                     ui::Label("", theme::kLabel.Sized(58)) | ui::Width(kPictureSize.x) | FIELD(card, txChapter),
+                     ui::Label("", theme::kLabel.Sized(58)) | ui::Width(kPictureSize.x) | FIELD(card, txChapter) |
+                         ui::Name("txChapterLock"),
                      ProgressView(card) | ui::Height(124) | FIELD(card, objProgress),
                      theme::Note("", theme::kSmall.Wrapped()) | ui::Size(kPictureSize.x, 124) |
-                         FIELD(card, txGuideLine) | FIELD(card, objLockGroup),
+                         FIELD(card, txGuideLine2) | FIELD(card, objLockGroup),
                      std::move(selection) | FIELD(card, imgSelectLine)) |
-         theme::Clickable(ACTION(card, OnClickChapter));
+         theme::Clickable(ACTION(card, OnChapterChange));
 }
 
 }  // namespace
@@ -86,7 +83,7 @@ void ChapterSelectGroup::ChapterReflash() {
   imgSelectLine->SetActive(info.currentChapter == iChapter);
   imgAlbumAlramChapterIcon->SetActive(info.chapterAlram == iChapter);
   objLockGroup->SetActive(!isReleased);
-  txGuideLine->SetText(Localize(title.empty() ? Str::ChapterInPreparation : Str::ClearPreviousChapter));
+  txGuideLine2->SetText(Localize(title.empty() ? Str::ChapterInPreparation : Str::ClearPreviousChapter));
   objProgress->SetActive(isReleased);
   ShowProgress();
 }
@@ -96,13 +93,12 @@ void ChapterSelectGroup::ShowProgress() {
   txEpisodeNum->SetText(Localize(Str::EpisodeNumber, episode));
   collectionItemGroup->SetActive(episode <= 1);
   collectionItemOpenListGroup->SetActive(episode > 1);
-  for (int i = 0; i < kAlbumPieces; ++i) {
-    chapterPieces[i]->SetActive(
-        Contains(User().findObjectInfo.foCollectionItems, iChapter * kPieceIdsPerChapter + i + 1));
-  }
+  const Collection& albums = Collection::Of(EAlbumType::Puzzle);
+  for (int i = 0; i < kJigsawPieces; ++i)
+    chapterPieces[i]->SetActive(albums.IsClaimed(albums.PieceAt(iChapter, i + 1)));
 }
 
-void ChapterSelectGroup::OnClickChapter() { User().OnChangedChapterLobby.Fire(iChapter); }
+void ChapterSelectGroup::OnChapterChange() { User().OnChangedChapterLobby.Fire(iChapter); }
 
 ui::View ChapterListView(const ui::Command& close) {
   // At least one card of what is to come, and as many as fill the last row.

@@ -23,10 +23,10 @@ class ChapterSelectGroup : public Component {
   Ref<Node> collectionItemOpenListGroup;
   std::vector<Ref<Node>> chapterPieces;
   Ref<Node> objLockGroup;
-  Ref<Text> txGuideLine;
+  Ref<Text> txGuideLine2;
 
   void OnEnable() override { ChapterReflash(); }
-  void OnClickChapter();
+  void OnChapterChange();
 
  private:
   void ChapterReflash();

@@ -88,7 +88,9 @@ Action PopupBoxMail::Refresher() {
 
 void PopupBoxMail::OnReflashMail() {
   mailJsons.clear();
-  transContent->DestroyChildren();
+  for (Node* letter : transContent->Children()) {
+    if (letter != &uIMailContentAds->GetNode()) letter->Destroy();
+  }
   for (const MailData& mail : Rows<MailData>()) {
     if (!IsMailWaiting(mail)) continue;
     mailJsons.push_back(&mail);

@@ -38,7 +38,7 @@ class PopupBoxMail : public Popup<> {
   // Leaves the ad's letter alone.
   void OnClickAllGet();
 
-  Ref<Node> transContent;  // the table's letters
+  Ref<Node> transContent;  // the ad's letter, then those of the table
   Ref<UIMailContent> uIMailContentAds;
   Ref<Node> objNoMail;
   Ref<Node> btAllGet;

@@ -34,9 +34,8 @@ ui::View TableLetter(UIMailContent& letter) {
 }
 
 ui::View MailView(PopupBoxMail& mail) {
-  ui::View letters = ui::Column(ui::Make<UIMailContent>(AdLetter) | FIELD(mail, uIMailContentAds),
-                                ui::Column() | ui::Gap(20) | ui::FillX | FIELD(mail, transContent)) |
-                     ui::Gap(20) | ui::Padding(24) | ui::Align(ui::kTop);
+  ui::View letters = ui::Column(ui::Make<UIMailContent>(AdLetter) | FIELD(mail, uIMailContentAds)) | ui::Gap(20) |
+                     ui::Padding(24) | ui::Align(ui::kTop) | FIELD(mail, transContent);
   ui::View empty = ui::Column(ui::Icon("Icon/open-mailbox-with-lowered-flag", 420) | ui::Pivot(ui::kBottom) |
                                   ui::Plays(theme::Sway(3)),
                               theme::Heading(Str::NoMail), theme::Note(Str::NoMailHint)) |

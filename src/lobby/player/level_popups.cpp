@@ -16,8 +16,6 @@ namespace {
 constexpr double kNextLevelUpDelay = 0.1;
 constexpr float kRewardWidth = 320;
 
-const LevelData* CurrentLevelRow() { return FindRow(&LevelData::Level, User().userInfo.level); }
-
 // What leaving that level pays.
 std::vector<FO_RewardData> RewardsOf(const LevelData& row) {
   std::vector<FO_RewardData> rewards = {ToReward(row.RewardType1_1, row.RewardType2_1, row.RewardValue_1),
@@ -35,6 +33,8 @@ void ShowRewards(Node& holder, const LevelData& row) {
 }
 
 }  // namespace
+
+const LevelData* CurrentLevelRow() { return FindRow(&LevelData::Level, User().userInfo.level); }
 
 bool IsLevelUpDue() {
   const LevelData* row = CurrentLevelRow();

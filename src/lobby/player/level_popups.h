@@ -7,7 +7,11 @@
 
 namespace zorvane {
 
-// Whether the player has the experience to leave the current level. The last level, which has no row, is never left.
+struct LevelData;
+
+// Null at the last level, which is never left.
+const LevelData* CurrentLevelRow();
+// Whether the player has the experience to leave the current level.
 bool IsLevelUpDue();
 
 class PopupBoxPlayerLevel : public Popup<> {

@@ -1,4 +1,3 @@
-#include "foundation/json_manager.h"
 #include "foundation/tables/lobby_tables.h"
 #include "foundation/theme/theme.h"
 #include "foundation/user_manager.h"
@@ -55,7 +54,7 @@ ui::View LevelUpView(PopupBoxLevelUp& popup) {
 // The popup has nothing to show unless a level is due, so its sample supplies the experience.
 PopupParam SampleLevelUp() {
   PUserInfo& info = User().userInfo;
-  if (const LevelData* row = FindRow(&LevelData::Level, info.level)) info.exp = std::max(info.exp, row->NeedExp);
+  if (const LevelData* row = CurrentLevelRow()) info.exp = std::max(info.exp, row->NeedExp);
   return {};
 }
 

@@ -67,7 +67,7 @@ void PopupBoxShop::Start() {
   const TimeSpan untilReset = now.Date().AddDays(1) - now;
   const std::string resetText =
       Localize(Str::ShopResetsIn, static_cast<int>(untilReset.TotalHours()), untilReset.Minutes());
-  txRemainReflash->SetText(resetText);
+  for (const Ref<Text>& label : txRemainReflash) label->SetText(resetText);
   txRemainReflashCoupon->SetText(resetText);
 
   ReflashCounters();

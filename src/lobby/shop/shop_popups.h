@@ -44,7 +44,7 @@ class PopupBoxShop : public IShopPopup {
   Param param;
   std::vector<UIPopupShopTab> uiPopupShopTabs;  // in the order of the tab bar
   Ref<theme::TabBar> tabBar;
-  Ref<Text> txRemainReflash;
+  std::vector<Ref<Text>> txRemainReflash;  // on the first two pages
   Ref<Text> txRemainReflashCoupon;
 };
 

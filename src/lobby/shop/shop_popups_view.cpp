@@ -33,7 +33,7 @@ constexpr float kCounterWidth = 305;
 
 ui::View Listed(IShopPopup& shop, ui::View cell) {
   shop.uIShopContents.push_back(cell->Get<UIShopContent>());
-  return cell;
+  return std::move(cell) | ui::Name("uIShopContents");
 }
 
 ui::View Bundle(IShopPopup& shop, int uid, Color color, theme::Caption sticker = {}) {
@@ -49,7 +49,7 @@ ui::View Tiles(IShopPopup& shop, const Offers& offers) {
 ui::View Counter(IShopPopup& shop, EItemClass itemClass, int itemID = -1, float width = kCounterWidth) {
   ui::View counter = LiveCounterView(itemClass, itemID, {}, width);
   shop.uITopGroupGetRewards.push_back(counter->Get<UITopGroupGetReward>());
-  return counter;
+  return std::move(counter) | ui::Name("uITopGroupGetRewards");
 }
 
 // --- The main shop ---
@@ -65,16 +65,18 @@ ui::View Shelf(Sprite icon, theme::Caption name, ui::View tiles, ui::View note =
 ui::View ResetTag() { return theme::Tag("", theme::kInk, "Item/Clock"); }
 
 ui::View PackPage(PopupBoxShop& shop) {
-  return ui::Column(Bundle(shop, kStarterBundle, theme::kPurple, Str::ShopStickerHot),
-                    Bundle(shop, kThanksBundle, theme::kPink, Str::New), Bundle(shop, kNoAdsForeverOffer, theme::kBlue),
-                    Bundle(shop, kNoAdsMonthOffer, theme::kTeal), Bundle(shop, kArcadeBundle, theme::kOrange),
-                    Bundle(shop, kTroveBundle, theme::kPink, Str::ShopStickerBest));
+  return ui::Column(
+      Shelf("Item/Chest", Str::ShopDailyBundles, Bundle(shop, kStarterBundle, theme::kPurple, Str::ShopStickerHot),
+            ResetTag() | ITEM(shop, txRemainReflash, 0)),
+      Bundle(shop, kThanksBundle, theme::kPink, Str::New), Bundle(shop, kNoAdsForeverOffer, theme::kBlue),
+      Bundle(shop, kNoAdsMonthOffer, theme::kTeal), Bundle(shop, kArcadeBundle, theme::kOrange),
+      Bundle(shop, kTroveBundle, theme::kPink, Str::ShopStickerBest));
 }
 
 ui::View GoodsPage(PopupBoxShop& shop) {
   return ui::Column(
       Shelf("Icon/wrapped-gift", Str::ShopFreeGifts, Tiles(shop, {kEnergyAdOffer, kCoinAdOffer, kVoltAdOffer}),
-            ResetTag() | FIELD(shop, txRemainReflash)),
+            ResetTag() | ITEM(shop, txRemainReflash, 1)),
       Shelf("Item/Energy", Str::ItemEnergy, Tiles(shop, kEnergyOffers)),
       Shelf("Item/Tool4", Str::ShopTools, Tiles(shop, kToolOffers)),
       Shelf("Item/Coin", Str::ItemCoin, Tiles(shop, kCoinOffers)),
@@ -96,7 +98,7 @@ ui::View ShopView(PopupBoxShop& shop) {
     tabs.push_back({name, ACTION(shop, OnClickTabButton, tab)});
     Node& page =
         pages->Add(ui::Scroll(std::move(column) | ui::Gap(theme::kGap) | ui::Padding(0, 20) | ui::Align(ui::kTop)) |
-                   ui::Fill | ui::Plays(theme::FadeIn()));
+                   ui::Fill | ui::Plays(theme::FadeIn()) | ui::Name("objScrollView"));
     shop.uiPopupShopTabs.push_back({tab, page});
   };
   addTab(EShopTab::Pack, Str::ShopTabPack, PackPage(shop));
@@ -104,6 +106,8 @@ ui::View ShopView(PopupBoxShop& shop) {
   addTab(EShopTab::Coupon, Str::ShopTabCoupon, CouponPage(shop));
 
   ui::View tabBar = theme::Tabs(tabs) | FIELD(shop, tabBar);
+  for (const Ref<Node>& tab : shop.tabBar->tabs) tab->AddName("btTab");
+  for (const Ref<Node>& look : shop.tabBar->raised) look->AddName("btOn");
   shop.tabBar->tabs[1]->Add(NotifyDot(ENotifyType::Shop, theme::Badge("!", theme::kAlert, 64)) |
                             ui::Pin(ui::kTopRight, -36, -14));
 

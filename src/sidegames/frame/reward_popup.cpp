@@ -56,6 +56,7 @@ void PopupBoxLuloShopReward::Start() {
 
   const bool isTool = Prize().RewardType1 == EItemClass::FOItem;
   objTools->SetActive(isTool);
+  objTop->SetActive(!isTool);
   if (!isTool) objTop->Add(CounterView(Prize().RewardType1, Prize().RewardType2));
 
   const Ref<Node> counter = OnReflashTopBottomUI();

@@ -93,7 +93,7 @@ ui::View PlayView(SideGame& game, SideGameLook& look) {
           theme::CloseButton(ACTION(game, OnClickClose)) | ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin, 60)) |
       ui::Fill | ui::Plays(IntroClip(look.introClip)) | ui::Has<AnimEndEvent> | ui::Hidden;
   for (const Clip& clip : look.clips) ui::HasClip(clip)(*play);
-  return std::move(play) | FIELD(game, PlayGroup) | FIELD(game, animPlay);
+  return std::move(play) | FIELD(game, PlayGroup) | FIELD(game, animPlay) | ui::Name("animEndPlay");
 }
 
 }  // namespace

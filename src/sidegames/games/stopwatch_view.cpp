@@ -96,16 +96,18 @@ ui::View GuidePicture() {
 }  // namespace
 
 ui::View StopWatchGameView(Duel& duel) {
-  return SideGameView(duel, {.title = Str::SideGameStopWatch,
-                             .color = theme::kPink,
-                             .introClip = "LuloShop_StopWatch_Play",
-                             .backdrop = StageBackdrop(kStage),
-                             .stage = StageView(duel),
-                             .status = ScoreboardView(duel),
-                             .controls = ButtonsView(duel),
-                             .guidePicture = GuidePicture(),
-                             .guideHeading = Str::StopWatchGameHeading,
-                             .guideText = Str::StopWatchGameText});
+  ui::View view = SideGameView(duel, {.title = Str::SideGameStopWatch,
+                                      .color = theme::kPink,
+                                      .introClip = "LuloShop_StopWatch_Play",
+                                      .backdrop = StageBackdrop(kStage),
+                                      .stage = StageView(duel),
+                                      .status = ScoreboardView(duel),
+                                      .controls = ButtonsView(duel),
+                                      .guidePicture = GuidePicture(),
+                                      .guideHeading = Str::StopWatchGameHeading,
+                                      .guideText = Str::StopWatchGameText});
+  duel.imgSuccessDone->AddName("SuccessGroup");
+  return view;
 }
 
 }  // namespace zorvane
