@@ -41,6 +41,13 @@ Modifier OnButton(Subject<> Button::*event, const Command& command) {
   });
 }
 
+// A button goes by its handler's name only until it is given one of its own. It answers to both.
+void GiveName(Node& node, std::string name) {
+  const Button* button = node.Get<Button>();
+  if (button && !node.name.empty() && node.name == button->actionName) std::swap(node.name, name);
+  node.AddName(std::move(name));
+}
+
 View Scrolling(Flow flow, View content) {
   View view = Container(flow, Views::Of(content)) | Clipped;
   view->AddComponent<ScrollView>();
@@ -88,7 +95,7 @@ View operator|(View view, void (*modifier)(Node&)) {
 View operator|(View view, const FieldBinder& binder) {
   if (!view) return view;
   if (Node* bound = binder.bind(binder.field, binder.index, *view)) {
-    bound->AddName(binder.name);
+    GiveName(*bound, binder.name);
   } else {
     LogError("The view bound to the field {0} has no component of its type.", binder.name);
   }
@@ -222,7 +229,7 @@ void Clipped(Node& node) { node.clipsChildren = true; }
 void Hidden(Node& node) { node.Hide(); }
 
 Modifier Name(std::string name) {
-  return Modifier([=](Node& node) { node.AddName(name); });
+  return Modifier([=](Node& node) { GiveName(node, name); });
 }
 
 Modifier Tag(std::string tag) { return Set(&Node::tag, std::move(tag)); }
