@@ -187,8 +187,11 @@ void LobbyManager::ShowSelectedTab() {
 }
 
 void LobbyManager::OnClickEventTazzelMission() {
-  ShowPopup(Type::PopupBoxEventTazzelMission,
-            PopupBoxEventTazzelMissionParam{.actGoMission = Guard([this] { OnClickFindPictureStart(); })});
+  PopupBoxEventTazzelMissionParam missions;
+  // The missions of a closed chapter can be read, but are no way into it.
+  if (IsChapterOpen(User().userInfo.currentChapter))
+    missions.actGoMission = Guard([this] { OnClickFindPictureStart(); });
+  ShowPopup(Type::PopupBoxEventTazzelMission, missions);
 }
 
 void LobbyManager::OnClickPlayerLevel() { ShowPopup(Type::PopupBoxPlayerLevel); }

@@ -3,7 +3,6 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/widgets/reward_widgets.h"
-#include "sidegames/frame/reward_popup.h"
 #include "startup/backend_manager.h"
 #include "strings/side_games.h"
 
@@ -69,6 +68,7 @@ void SideGame::Close() {
 void SideGame::Settle(bool isWon) {
   phase = isWon ? Phase::WinDue : Phase::LossDue;
   StopTimerSound();
+  if (isWon) SecureWin();
 }
 
 bool SideGame::End() {
@@ -96,12 +96,16 @@ void SideGame::WinAfterClip(std::string_view clip) {
   animPlay->Play(clip);
 }
 
-void SideGame::OnWon() {
+void SideGame::SecureWin() {
+  if (std::exchange(isWinSecured, true)) return;
   RecordWin(gameID);
-  const Lulo_RewardData* prize = PrizeOf(gameID, rewardID);
-  if (!prize) return PayOutSoon([this] { Dismiss(); });
-  PayOutSoon([this, offer = OfferPrize(*prize)] {
-    ShowPopup(PopupBoxType::PopupBoxLuloShopReward, offer);
+  if (const Lulo_RewardData* prize = PrizeOf(gameID, rewardID)) offer = OfferPrize(*prize);
+}
+
+void SideGame::OnWon() {
+  SecureWin();
+  PayOutSoon([this] {
+    if (offer) ShowPopup(PopupBoxType::PopupBoxLuloShopReward, *std::exchange(offer, std::nullopt));
     Dismiss();
   });
 }

@@ -2,11 +2,14 @@
 // from it, plays between FirstInit and its call of Win or Lose, and builds its view with "side_game_view.h".
 #pragma once
 
+#include <optional>
+
 #include "engine/audio/audio_source.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/tables/common_tables.h"
 #include "foundation/widgets/anim_end_event.h"
+#include "sidegames/frame/reward_popup.h"
 #include "sidegames/frame/side_game_records.h"
 #include "startup/analytics_event.h"
 
@@ -49,7 +52,7 @@ class SideGame : public Popup<> {
   const Lulo_GameValue& Values() const { return *gameValueJson; }
   void ShowPrizeOnGuide(const FO_RewardData& prize);
 
-  // Ends the play before its outcome is shown. A win is safe from here on, even if the popup is closed.
+  // Ends the play before its outcome is shown. A win is safe from here on, even if the game quits.
   void Settle(bool isWon);
   // The first call of either ends the game.
   void Win();
@@ -66,6 +69,8 @@ class SideGame : public Popup<> {
   enum class Phase { Guide, Intro, Running, WinDue, LossDue, Over };
 
   bool End();
+  // Raises the level and makes the prize owed, once.
+  void SecureWin();
   void PayOut();
 
   const SideGameId gameID;
@@ -73,6 +78,8 @@ class SideGame : public Popup<> {
   const Lulo_GameValue* gameValueJson = nullptr;
   Phase phase = Phase::Guide;
   int rewardID = -1;
+  bool isWinSecured = false;
+  std::optional<PopupBoxLuloShopRewardParam> offer;  // until its popup opens
   Action pendingPayout;
   Ref<AudioSource> audioSourceTimer;
 };
