@@ -63,7 +63,9 @@ TEST_F(LobbyRules, MissionBadgeSumsTheFindsOfTheMissionsQuests) {
 }
 
 TEST_F(LobbyRules, EventBadgeWaitsForAnUnvisitedChapterOrAnOpenQuest) {
-  SetRows<FO_QuestData>({{.QuestID = 1, .ChapterID = 1}, {.QuestID = 200001, .ChapterID = 200001}});
+  SetRows<FO_QuestData>({{.QuestID = 1, .ChapterID = 1},
+                         {.QuestID = 200001, .ChapterID = 200001},
+                         {.QuestID = 300001, .ChapterID = 300001}});
   EXPECT_TRUE(IsBadgeDue(ENotifyType::NewYearEvent));
   User().findObjectInfo.repeatQuests.emplace_back(PFindRepeatQuest{.chapterID = 200001});
   User().findObjectInfo.repeatQuests[0].dtQuestOpenTime(User().nowTime().AddMinutes(1));

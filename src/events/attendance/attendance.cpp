@@ -16,7 +16,7 @@ namespace zorvane {
 void EventAttendanceContent::InitData(std::vector<Event_Attendance> rows) {
   attendanceJsons = std::move(rows);
   txDay->SetText(Localize(Str::AttendanceDay, Day()));
-  for (const Event_Attendance& row : attendanceJsons) uiEventAttendItems->Add(StackedRewardView(ToReward(row)));
+  for (const Event_Attendance& row : attendanceJsons) transItems->Add(AttendItemView(ToReward(row)));
   const bool isClaimed = Day() < User().eventData.iAttendance;
   ShowState(isClaimed ? ClaimState::Claimed : IsClaimable() ? ClaimState::Ready : ClaimState::Locked);
   objToday->SetActive(IsClaimable());

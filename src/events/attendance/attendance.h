@@ -11,6 +11,13 @@ namespace zorvane {
 
 inline constexpr int kAttendanceDays = 7;
 
+// One reward of a day.
+class UIEventAttendItem : public Component {
+ public:
+  Ref<Image> imgIcon;
+  Ref<Text> txCount;
+};
+
 class EventAttendanceContent : public ClaimRow {
  public:
   // Takes the rows of one day; there is at least one.
@@ -18,7 +25,7 @@ class EventAttendanceContent : public ClaimRow {
   void OnClickGetReward();
 
   Ref<Text> txDay;
-  Ref<Node> uiEventAttendItems;
+  Ref<Node> transItems;
   Ref<Node> objToday;
 
  private:
@@ -36,5 +43,6 @@ class PopupBoxEventAttendance : public Popup<> {
 };
 
 ui::View AttendanceView(PopupBoxEventAttendance& board);
+ui::View AttendItemView(const FO_RewardData& reward);
 
 }  // namespace zorvane

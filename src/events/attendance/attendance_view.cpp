@@ -20,8 +20,7 @@ ui::View TodayFrame(EventAttendanceContent& card) {
 }
 
 ui::View DayCard(EventAttendanceContent& card) {
-  return theme::Card(TodayFrame(card), DayLabel(card, theme::kBlue),
-                     ui::Row() | ui::Gap(8) | FIELD(card, uiEventAttendItems),
+  return theme::Card(TodayFrame(card), DayLabel(card, theme::kBlue), ui::Row() | ui::Gap(8) | FIELD(card, transItems),
                      ClaimControls(card, ACTION(card, OnClickGetReward), 320, 120)) |
          ui::Size(kCardSize.x, kCardSize.y);
 }
@@ -31,14 +30,24 @@ ui::View LastDayCard(EventAttendanceContent& card) {
   ui::View chest =
       ui::Stack(theme::Rays(360), ui::Icon("Item/Chest", 250) | ui::Plays(theme::Wiggle())) | ui::Size(320);
   return ui::Row(
-             TodayFrame(card), chest, ui::Row() | ui::Gap(8) | ui::Grow | FIELD(card, uiEventAttendItems),
+             TodayFrame(card), chest, ui::Row() | ui::Gap(8) | ui::Grow | FIELD(card, transItems),
              ui::Column(DayLabel(card, theme::kPurple), ClaimControls(card, ACTION(card, OnClickGetReward), 320, 120)) |
                  ui::Gap(30)) |
          ui::Padding(40, 10, 44, 20) | ui::Size(kSheetInnerWidth, 380) |
          ui::Background(theme::PaintCard, Rgb(0xEADDFF));
 }
 
+ui::View AttendItem(UIEventAttendItem& item, const FO_RewardData& reward) {
+  return ui::Column(RewardPicture(reward, 150) | FIELD(item, imgIcon),
+                    RewardAmount(reward, 60) | FIELD(item, txCount)) |
+         ui::Width(166);
+}
+
 }  // namespace
+
+ui::View AttendItemView(const FO_RewardData& reward) {
+  return ui::Make<UIEventAttendItem>(AttendItem, reward) | ui::Name("uiEventAttendItems");
+}
 
 ui::View AttendanceView(PopupBoxEventAttendance& board) {
   const auto card = [&](int day) {

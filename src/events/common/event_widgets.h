@@ -1,9 +1,11 @@
 // What the events' popups are made of: the illustrated head, its actors, the countdown and the row with a claim button.
 #pragma once
 
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "foundation/tables/common_tables.h"
 #include "foundation/theme/caption.h"
+#include "platform/date_time.h"
 
 namespace zorvane {
 
@@ -23,11 +25,19 @@ ui::View EventBanner(Sprite picture, float height, Children&&... children) {
 ui::View Actor(Sprite figure, float size, float x, float phase = 0);
 // A bubble for the figure to its left, which may hold a picture before the words.
 ui::View Speech(theme::Caption words, float width, ui::View picture = {});
+// The two halves of a reward, for a slot that gives them names of its own.
+ui::View RewardPicture(const FO_RewardData& reward, float size);
+ui::View RewardAmount(const FO_RewardData& reward, float textSize);
 // A reward's picture above its amount, without a card.
 ui::View StackedRewardView(const FO_RewardData& reward, float size = 150);
 // A tag with a clock. FIELD finds its Text.
 ui::View CountdownView();
+// Writes the time until `end` on such a tag, which is transparent while that end is years away.
+void ShowCountdown(Text& label, DateTime end);
 ui::View Padlock(float size = 96);
+
+// Scrolls a list on to the entry of that number, which lies at `offset`; a little more slowly for a later entry.
+Routine GlideToEntry(Ref<ScrollView> list, int number, float offset);
 
 enum class ClaimState { Locked, Waiting, Ready, Claimed };
 

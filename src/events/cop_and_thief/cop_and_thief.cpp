@@ -9,6 +9,7 @@
 #include "foundation/save/save_manager.h"
 #include "foundation/tables/event_tables.h"
 #include "foundation/user_manager.h"
+#include "lobby/badges/badge_rules.h"
 #include "platform/log.h"
 #include "strings/event_popups.h"
 
@@ -75,11 +76,7 @@ void EventNewYear::ReflashRound() {
   imgGet->SetActive(record && record->getCount >= Board().rewardRound);
 }
 
-void EventNewYear::CheckNotify() {
-  const auto quests = Where(User().findObjectInfo.repeatQuests, &PFindRepeatQuest::chapterID, ChapterID);
-  const auto isOpen = [](const PFindRepeatQuest& quest) { return quest.dtQuestOpenTime() <= User().nowTime(); };
-  objNotify->SetActive(quests.empty() || std::any_of(quests.begin(), quests.end(), isOpen));
-}
+void EventNewYear::CheckNotify() { objNotify->SetActive(IsEventChapterWaiting(ChapterID)); }
 
 bool EventNewYear::CheckReward(PopupBox::OnReady onPopupShown) {
   PEventNewYearData* record = CardRecord(EventNewYearID);

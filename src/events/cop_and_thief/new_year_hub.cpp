@@ -1,6 +1,6 @@
 #include "events/cop_and_thief/new_year_hub.h"
 
-#include "events/common/countdown.h"
+#include "foundation/countdown.h"
 #include "foundation/localize.h"
 #include "foundation/user_manager.h"
 #include "strings/events.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/tween.h"
+#include "events/common/event_widgets.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/params/reward_params.h"
@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kFindsPerStep = 200;
 constexpr double kRestBeforeScroll = 0.5;
-constexpr float kScrollSeconds = 0.3f;
-constexpr float kScrollSecondsPerEpisode = 0.005f;
 
 bool IsEpisodeCleared(int episode) { return Contains(User().findObjectInfo.clearQuestIds, kFindEventBase + episode); }
 
@@ -65,10 +63,7 @@ void PopupBoxEventFindWembel::Start() {
 
 void PopupBoxEventFindWembel::ScrollMove(int episode) {
   if (episode <= 1) return;
-  const float from = scroll->Offset();
-  const float to = (kEpisodeHeight + kEpisodeGap) * (episode - 1);
-  const auto glide = [this, from, to](float t) { scroll->SetOffset(from + (to - from) * t * t * (3 - 2 * t)); };
-  StartRoutine(Tween(kScrollSeconds + episode * kScrollSecondsPerEpisode, glide, Ease::Linear, Clock::Real));
+  StartRoutine(GlideToEntry(scroll, episode, (kEpisodeHeight + kEpisodeGap) * (episode - 1)));
 }
 
 Routine PopupBoxEventFindWembel::ChackReward() {

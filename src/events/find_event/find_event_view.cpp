@@ -61,14 +61,16 @@ ui::View EpisodeEntry(PopupBoxEventFindWembel& popup, Episode& episode) {
                 episode.chapterNum > 1 ? Cover(Padlock(110)) | FIELD(episode, objLock) : ui::View(),
                 Cover(theme::CheckMark(120)) | FIELD(episode, objClear));
   return ui::Row(postcard, std::move(words) | ui::Grow, controls) | ui::Gap(28) | ui::Padding(20, 0, 24, 10) |
-         ui::Size(1220, PopupBoxEventFindWembel::kEpisodeHeight) | ui::Background(theme::PaintCard, kWhite);
+         ui::Size(1220, PopupBoxEventFindWembel::kEpisodeHeight) | ui::Background(theme::PaintCard, kWhite) |
+         ui::Name("episodeGroups") | ui::Name("EpisodeGroup");
 }
 
 ui::View EpisodeList(PopupBoxEventFindWembel& popup) {
   for (int number = 1; FindRow(&FO_QuestData::QuestID, kFindEventBase + number); ++number)
     popup.episodeGroups.push_back({number});
   const auto entry = [&](int index) { return EpisodeEntry(popup, popup.episodeGroups[index]); };
-  return ui::Column(ui::Repeat(popup.episodeGroups.size(), entry)) | ui::Gap(PopupBoxEventFindWembel::kEpisodeGap);
+  return ui::Column(ui::Repeat(popup.episodeGroups.size(), entry)) | ui::Gap(PopupBoxEventFindWembel::kEpisodeGap) |
+         ui::Name("rectScrollContent");
 }
 
 // A present shakes, and the character jumps out of it.

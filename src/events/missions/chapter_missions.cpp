@@ -46,7 +46,8 @@ void UIEventTazzelMissionContent::InitData(const Event_TazzelMission& mission, i
   currentMissionID = currentMission;
   imgObject->SetSprite(SpriteManager::GetSpriteFindObject(mission.FindObjectID));
   txGoal->SetText(Localize(Str::MissionFindCount, mission.FindCount));
-  reward->InitData(ToReward(mission));
+  imgIcon->SetSprite(ItemSprite(mission.RewardType1, mission.RewardType2));
+  txCount->SetNumber(mission.RewardValue);
   imgMissionOn->SetActive(mission.MissionID == currentMissionID);
   objSearching->SetActive(State() == ClaimState::Waiting);
   ShowState(State());
@@ -94,7 +95,7 @@ void PopupBoxEventTazzelMission::Start() {
   const Event_TazzelMission& current = CurrentOf(tazzelMissionJsons);
   ShowCurrent(current, IsUnderWay(current) ? MissionProgress(current) : current.FindCount);
   for (const Event_TazzelMission& mission : tazzelMissionJsons) {
-    AddRow<UIEventTazzelMissionContent>(*uIEventTazzelMissionContents, MissionRowView(mission.MissionID))
+    AddRow<UIEventTazzelMissionContent>(*transContent, MissionRowView(mission.MissionID))
         .InitData(mission, current.MissionID);
   }
 }

@@ -9,7 +9,6 @@
 #include "foundation/popup/popup_box.h"
 #include "foundation/tables/event_tables.h"
 #include "foundation/theme/meters.h"
-#include "foundation/widgets/reward_widgets.h"
 
 namespace zorvane {
 
@@ -20,7 +19,8 @@ class UIEventTazzelMissionContent : public ClaimRow {
 
   Ref<Image> imgObject;
   Ref<Text> txGoal;
-  Ref<UIRewardGroup> reward;
+  Ref<Image> imgIcon;
+  Ref<Text> txCount;
   Ref<Node> imgMissionOn;
   Ref<Node> objSearching;
 
@@ -43,7 +43,7 @@ class PopupBoxEventTazzelMission : public Popup<PopupBoxEventTazzelMissionParam>
   Ref<Text> txFOCount;
   Ref<Gauge> imgGauge;
   Ref<Text> txCategory;
-  Ref<Node> uIEventTazzelMissionContents;
+  Ref<Node> transContent;
   Ref<Node> objGoMission;
 
  private:

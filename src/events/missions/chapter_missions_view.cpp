@@ -14,7 +14,9 @@ ui::View MissionRow(UIEventTazzelMissionContent& row, int number) {
                      ui::Fill | FIELD(row, imgMissionOn),
                  theme::Badge(Format("{0}", number), theme::kBlue), ui::Icon({}, 136) | FIELD(row, imgObject),
                  ui::Label("", theme::kLabel.Left()) | ui::Grow | FIELD(row, txGoal),
-                 InlineRewardView({}, 110) | ui::Width(230) | FIELD(row, reward),
+                 ui::Row(ui::Icon({}, 110) | FIELD(row, imgIcon),
+                         ui::Label("", theme::kLabel.Sized(62)) | FIELD(row, txCount)) |
+                     ui::Gap(10) | ui::Width(230),
                  ClaimControls(row, ACTION(row, OnClickGetReward))) |
          ui::Gap(22) | ui::Padding(30, 0, 28, 8) | ui::Size(kSheetInnerWidth, 186) |
          ui::Background(theme::PaintCard, kWhite);
@@ -23,7 +25,8 @@ ui::View MissionRow(UIEventTazzelMissionContent& row, int number) {
 }  // namespace
 
 ui::View MissionRowView(int number) {
-  return ui::Make<UIEventTazzelMissionContent>(MissionRow, number) | ui::Plays(theme::PopIn().Delayed(0.04f * number));
+  return ui::Make<UIEventTazzelMissionContent>(MissionRow, number) | ui::Plays(theme::PopIn().Delayed(0.04f * number)) |
+         ui::Name("uIEventTazzelMissionContents");
 }
 
 ui::View ChapterMissionsView(PopupBoxEventTazzelMission& popup) {
@@ -34,8 +37,7 @@ ui::View ChapterMissionsView(PopupBoxEventTazzelMission& popup) {
   return theme::Sheet(
       {.close = ACTION(popup, OnClickClose), .ribbon = theme::kBlue, .titleField = FIELD(popup, txCategory)},
       EventBanner("Events/Trail", 440, Actor("Mascot/Tazzel", 340, -400), std::move(wish) | ui::At(130, 60)),
-      std::move(progress) | ui::Gap(16) | ui::FillX,
-      ui::Column() | ui::Gap(16) | FIELD(popup, uIEventTazzelMissionContents),
+      std::move(progress) | ui::Gap(16) | ui::FillX, ui::Column() | ui::Gap(16) | FIELD(popup, transContent),
       theme::Button(Str::MissionGo, ACTION(popup, OnClickGotoFOScene), {.width = 680}) | FIELD(popup, objGoMission));
 }
 

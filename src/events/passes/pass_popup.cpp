@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/common/countdown.h"
+#include "foundation/countdown.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/params/dialog_params.h"
 #include "foundation/tables/event_tables.h"
@@ -69,9 +69,9 @@ void PassPopup::Start() {
 void PassPopup::_OnReflash() {
   objBuy->SetActive(!pass.IsPaid());
   const std::vector<PassLevel> levels = pass.Levels();
-  uIEventPassContents->DestroyChildren();
+  transContent->DestroyChildren();
   for (const PassLevel& level : levels) {
-    uIEventPassContents->Add(PassLevelView(level)).Get<UIEventPassContent>()->InitData(pass, level);
+    transContent->Add(PassLevelView(pass.Kind(), level)).Get<UIEventPassContent>()->InitData(pass, level);
   }
   const double top = TopEnergy(levels);
   const double progress = std::clamp(pass.Progress(), 0.0, top);
@@ -84,7 +84,7 @@ void PassPopup::ScrollToNextReward() {
   const auto next = std::find_if(levels.begin(), levels.end(), [&](const PassLevel& level) {
     return !pass.IsClaimed(level, PassTrack::Free) || pass.CanClaim(level, PassTrack::Paid);
   });
-  if (next != levels.end()) scroll->ScrollTo(uIEventPassContents->Child(next - levels.begin()));
+  if (next != levels.end()) scroll->ScrollTo(transContent->Child(next - levels.begin()));
 }
 
 void PassPopup::OnClickBuyPass() {

@@ -11,7 +11,7 @@ namespace zorvane {
 struct Event_FOPassInfo;
 struct ShopData;
 
-// A level of either pass.
+// A level of the season pass.
 class UIEventPassContent : public Component {
  public:
   void InitData(Pass shownPass, const PassLevel& shownLevel);
@@ -34,6 +34,9 @@ class UIEventPassContent : public Component {
   PassLevel level;
 };
 
+// A level of the volt pass.
+class UIBoltPassContent : public UIEventPassContent {};
+
 class PassPopup : public Popup<> {
  public:
   explicit PassPopup(PassKind kind) : pass(kind) {}
@@ -44,7 +47,7 @@ class PassPopup : public Popup<> {
   Ref<Gauge> imgGauge;
   Ref<Text> txProgress;
   Ref<ScrollView> scroll;
-  Ref<Node> uIEventPassContents;
+  Ref<Node> transContent;
   Ref<Node> objBuy;
   Ref<Text> txPrice;
 
@@ -84,6 +87,6 @@ ui::View SeasonPassView(PopupBoxEventPass& popup);
 ui::View VoltPassView(PopupBoxEventCatchThePass& popup);
 // The picture and name of the season that begins in that month.
 ui::View SeasonBannerView(int month);
-ui::View PassLevelView(const PassLevel& level);
+ui::View PassLevelView(PassKind kind, const PassLevel& level);
 
 }  // namespace zorvane

@@ -3,7 +3,6 @@
 #include "events/common/event_widgets.h"
 #include "events/passes/pass_popup.h"
 #include "foundation/theme/theme.h"
-#include "foundation/widgets/reward_widgets.h"
 #include "strings/common.h"
 #include "strings/event_popups.h"
 
@@ -62,10 +61,14 @@ ui::View LockPlate() {
              {.color = theme::kTrack, .radius = 38, .outline = theme::kOutline, .outlineColor = theme::kInk});
 }
 
-ui::View RewardCell(const std::vector<FO_RewardData>& rewards, float width, Color fill) {
-  const auto reward = [&](int index) { return InlineRewardView(rewards[index], 116); };
-  return ui::Row(ui::Repeat(rewards.size(), reward)) | ui::Gap(36) | ui::Padding(0, 0, 0, 56) | ui::Size(width, 214) |
-         ui::At(0, 16) | ui::Background(theme::PaintCard, fill);
+ui::View Reward(const FO_RewardData& reward, const char* pictureName, const char* amountName) {
+  return ui::Row(RewardPicture(reward, 116) | ui::Name(pictureName), RewardAmount(reward, 65) | ui::Name(amountName)) |
+         ui::Gap(10);
+}
+
+ui::View RewardCell(ui::View rewards, float width, Color fill) {
+  return std::move(rewards) | ui::Gap(36) | ui::Padding(0, 0, 0, 56) | ui::Size(width, 214) | ui::At(0, 16) |
+         ui::Background(theme::PaintCard, fill);
 }
 
 // A stretch of the line that joins the levels, lit once its level is reached.
@@ -75,17 +78,21 @@ ui::View Milestone(UIEventPassContent& row, int number) {
   };
   return ui::Stack(stretch(theme::kFaintInk), stretch(theme::kGreen) | FIELD(row, objReached),
                    ui::Label(Format("{0}", number), theme::kTagText.Sized(56)) | ui::At(0, 44),
-                   ui::Stack(ui::Label("", theme::kTagText.Sized(38)) | FIELD(row, txEnergyCount)) | ui::Padding(14, 0) |
-                       ui::Size(kTrackWidth - 20, 62) | ui::At(0, -50) | ui::Background({theme::kInk, kRound})) |
+                   ui::Stack(ui::Label("", theme::kTagText.Sized(38)) | FIELD(row, txEnergyCount)) |
+                       ui::Padding(14, 0) | ui::Size(kTrackWidth - 20, 62) | ui::At(0, -50) |
+                       ui::Background({theme::kInk, kRound})) |
          ui::Size(kTrackWidth, kLevelHeight);
 }
 
 ui::View LevelRow(UIEventPassContent& row, const PassLevel& level) {
-  return ui::Row(RewardCell(level.free, kFreeWidth, kWhite) |
+  ui::View free = ui::Row(Reward(level.free[0], "imgIconFree", "txCountFree"));
+  ui::View paid = ui::Row(Reward(level.paid[0], "imgIconPaid1", "txCountPaid1"),
+                          Reward(level.paid[1], "imgIconPaid2", "txCountPaid2"));
+  return ui::Row(RewardCell(std::move(free), kFreeWidth, kWhite) |
                      ui::With(ClaimButton(ACTION(row, OnClickGetFree)) | FIELD(row, btGetFree)) |
                      ui::With(Tick() | FIELD(row, imgGetCheckFree)),
                  Milestone(row, level.Level),
-                 RewardCell(level.paid, kPaidWidth, kPaidFill) |
+                 RewardCell(std::move(paid), kPaidWidth, kPaidFill) |
                      ui::With(ClaimButton(ACTION(row, OnClickGetPaid)) | FIELD(row, btGetPaid)) |
                      ui::With(Tick() | FIELD(row, imgGetCheckPaid)) | ui::With(LockPlate() | FIELD(row, imgLockPaid)));
 }
@@ -112,7 +119,7 @@ ui::View PassSheet(PassPopup& popup, StringId title, Color ribbon, ui::View bann
       theme::Well(ui::Row(TrackHeading(Str::Free, "Icon/wrapped-gift", theme::kBlue, kFreeWidth),
                           TrackHeading(Str::PassPremium, "Icon/crown", theme::kPurple, kPaidWidth)) |
                       ui::Gap(kTrackWidth),
-                  ui::Scroll(ui::Column() | FIELD(popup, uIEventPassContents)) | ui::Grow | FIELD(popup, scroll));
+                  ui::Scroll(ui::Column() | FIELD(popup, transContent)) | ui::Grow | FIELD(popup, scroll));
   return theme::Sheet(
       {.title = title, .close = ACTION(popup, OnClickClose), .ribbon = ribbon, .height = 2520}, banner,
       ui::Column(std::move(progress) | ui::Gap(12) | ui::FillX, theme::Note(Str::PassRule, theme::kSmall)) | ui::FillX,
@@ -126,7 +133,11 @@ ui::View SeasonBannerView(int month) {
   return PassBanner(season.landscape, "Mascot/Grumbo_Happy", season.emblem, season.name);
 }
 
-ui::View PassLevelView(const PassLevel& level) { return ui::Make<UIEventPassContent>(LevelRow, level); }
+ui::View PassLevelView(PassKind kind, const PassLevel& level) {
+  ui::View row = kind == PassKind::Season ? ui::Make<UIEventPassContent>(LevelRow, level)
+                                          : ui::Make<UIBoltPassContent>(LevelRow, level);
+  return std::move(row) | ui::Name("uIEventPassContents");
+}
 
 ui::View SeasonPassView(PopupBoxEventPass& popup) {
   ui::View banner =

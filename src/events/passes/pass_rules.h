@@ -23,6 +23,7 @@ class Pass {
  public:
   explicit Pass(PassKind kind = PassKind::Season) : kind(kind) {}
 
+  PassKind Kind() const { return kind; }
   // Those of the stored season, in table order; none before any season has begun.
   std::vector<PassLevel> Levels() const;
   // The energy spent since the pass began.

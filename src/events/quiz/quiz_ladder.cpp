@@ -1,6 +1,6 @@
 #include "events/quiz/quiz_ladder.h"
 
-#include "engine/anim/tween.h"
+#include "events/common/event_widgets.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
@@ -120,17 +120,13 @@ void PopupBoxEventQuiz::ShowLadder(bool isRunning) {
 
 void PopupBoxEventQuiz::ScrollMove(int iTargetLevel) {
   constexpr int kRowsAbove = 4;
-  constexpr float kSeconds = 0.3f;
-  constexpr float kSecondsPerLevel = 0.005f;
   if (iTargetLevel <= kRowsAbove) return;
 
   const Ref<ScrollView> list = uiEventQuizScroll->m_scrollRect;
   const Box& layout = list->Content().GetBox();
-  const float from = list->Offset();
   const float to = (kRowHeight + layout.gap.y) * (iTargetLevel - kRowsAbove) + layout.padding.top;
-  const auto scroll = [list, from, to](float t) { list->SetOffset(Lerp(from, to, t * t * (3 - 2 * t))); };
   sdScrollMove.Stop();
-  sdScrollMove = StartRoutine(Tween(kSeconds + kSecondsPerLevel * iTargetLevel, scroll, Ease::Linear, Clock::Real));
+  sdScrollMove = StartRoutine(GlideToEntry(list, iTargetLevel, to));
 }
 
 void PopupBoxEventQuiz::OnClickPlay() {

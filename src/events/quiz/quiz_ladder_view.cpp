@@ -49,7 +49,8 @@ ui::View LevelRow(UIEventQuizContent& row) {
 
 ui::View LevelList(UIEventQuizScrollView& list) {
   list.m_element = [] { return ui::Make<UIEventQuizContent>(LevelRow); };
-  return ui::Scroll(ui::Column() | ui::Gap(kRowGap) | ui::Padding(0, kRowGap)) | FIELD(list, m_scrollRect);
+  return ui::Scroll(ui::Column() | ui::Gap(kRowGap) | ui::Padding(0, kRowGap) | ui::Name("rectScrollContent")) |
+         FIELD(list, m_scrollRect);
 }
 
 ui::View Ladder(PopupBoxEventQuiz& ladder) {
@@ -91,7 +92,7 @@ ui::View QuizLadderView(PopupBoxEventQuiz& ladder) {
   return Sheet({.title = Str::NewYearQuiz, .close = ACTION(ladder, OnClickClose), .ribbon = kPurple},
                ui::Row(ui::Icon("Icon/crown", 96),
                        ui::Label("", kLabel.Sized(62).Left()) | ui::Grow | FIELD(ladder, txBaseRecord),
-                       LiveCounterView(EItemClass::MiniGameCoin, -1, {}, 300)) |
+                       LiveCounterView(EItemClass::MiniGameCoin, -1, {}, 300) | ui::Name("uITopGroupGetReward")) |
                    ui::Gap(20) | ui::Width(kSheetInnerWidth),
                Intro(ladder) | FIELD(ladder, objIntro), Ladder(ladder) | ui::Hidden | FIELD(ladder, objContent));
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/common/countdown.h"
+#include "events/common/event_widgets.h"
 #include "events/quiz/quiz_ladder.h"
 #include "foundation/json_manager.h"
 #include "foundation/save/save_manager.h"
@@ -75,7 +75,7 @@ void PopupBoxEventZimzamQuiz::Start() {
   Progress().zimzamSpeedQuizNth = std::min(Progress().zimzamSpeedQuizNth, PageOfCurrentLevel());
   ApplyNthUI();
   if (const Event_Data* season = FindRow(&Event_Data::EventID, EEventID::ZimzamQuiz)) {
-    txRemainTime->SetText(CountdownText(season->dtEndDate()));
+    ShowCountdown(*txRemainTime, season->dtEndDate());
   }
   OnReflashUI();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "events/common/countdown.h"
+#include "events/common/event_widgets.h"
 #include "events/race/lap_lottery.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
@@ -67,7 +67,7 @@ void TrackRace::Start() {
   if (capsules.size() != kCapsulesPerLap) CapsuleRewardDataSet(course);
   std::sort(capsules.begin(), capsules.end());
 
-  txRemainingTime->SetText(CountdownText(FirstRow<Event_TaiwanRunConstValue>().dtEndDate()));
+  ShowCountdown(*txRemainingTime, FirstRow<Event_TaiwanRunConstValue>().dtEndDate());
   PlaceRivals();
   ReflashLap();
   ReflashDrinks();

@@ -71,7 +71,7 @@ ui::View BoostTrail() {
 }
 
 ui::View Track(TrackRace& race, const Look& look) {
-  ui::View track = ui::Stack() | ui::At(kTrackCentre) | FIELD(race, transTrackHalfPos);
+  ui::View track = ui::Stack() | ui::At(kTrackCentre) | FIELD(race, transTrackHalfPos) | ui::Name("EventPreviewTrack");
   std::vector<Node*> lanes;
   for (const float radius : kLaneRadii) lanes.push_back(&track->Add(LaneCorners(radius)));
 

@@ -8,7 +8,6 @@
 #include "foundation/popup/params/dialog_params.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/user_manager.h"
-#include "foundation/widgets/reward_widgets.h"
 #include "platform/device.h"
 #include "strings/events.h"
 
@@ -56,7 +55,7 @@ void PopupBoxEventTimeGod::Start() {
   txTargetTime->SetText(ClockText(dtTargetTime));
   txTargetTimeResult->SetText(ClockText(dtTargetTime));
   for (const Group& group : GroupsOf(Rows<Event_TimeGod>())) {
-    uiEventTimeGodRewards->Add(TimeGodRewardView(group, uiEventTimeGodRewards->ChildCount()));
+    transGroups->Add(TimeGodRewardView(group, transGroups->ChildCount()));
   }
   ReflashPlayed();
   ReflashNow();
@@ -88,7 +87,7 @@ void PopupBoxEventTimeGod::OnPopupDone(const std::vector<Event_TimeGod>& rewards
   User().eventData.dtTimeGod(User().nowTime());
   txSelectTime->SetText(ClockText(User().nowTime()));
   for (const FO_RewardData& reward : ToRewards(rewards)) {
-    uiEventTimeGodRewardContentResults->Add(RewardView(reward));
+    transResults->Add(TimeGodResultView(reward));
     DataManager::Instance().SaveRewardItem(reward);
   }
   SaveAll();

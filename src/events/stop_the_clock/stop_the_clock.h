@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/popup/popup_box.h"
+#include "foundation/tables/common_tables.h"
 #include "foundation/tables/event_tables.h"
 
 namespace zorvane {
@@ -14,6 +15,20 @@ std::vector<Event_TimeGod> TimeGodRewardsFor(const std::vector<Event_TimeGod>& t
 
 // A time of the game clock, as the device's own clock would show it.
 DateTime ToDeviceTime(DateTime gameTime);
+
+// One reward, on a group's panel or in the result.
+class UIEventTimeGodRewardContent : public Component {
+ public:
+  Ref<Node> objReward;
+  Ref<Image> imgReward;
+  Ref<Text> txRewardCount;
+};
+
+// The panel of one group.
+class UIEventTimeGodReward : public Component {
+ public:
+  Ref<Text> txCondition;
+};
 
 class PopupBoxEventTimeGod : public Popup<> {
  public:
@@ -27,13 +42,13 @@ class PopupBoxEventTimeGod : public Popup<> {
   Ref<Node> objTargetTimeGroup;
   Ref<Text> txTargetTime;
   Ref<Text> txNow;
-  Ref<Node> uiEventTimeGodRewards;
+  Ref<Node> transGroups;
   Ref<Node> btStop;
   Ref<Node> objPlayed;
   Ref<Node> popupResult;
   Ref<Text> txTargetTimeResult;
   Ref<Text> txSelectTime;
-  Ref<Node> uiEventTimeGodRewardContentResults;
+  Ref<Node> transResults;
 
  private:
   void ReflashNow();
@@ -46,5 +61,6 @@ class PopupBoxEventTimeGod : public Popup<> {
 ui::View StopTheClockView(PopupBoxEventTimeGod& popup);
 // The panel of one group, `rank` counted from 0 for the best.
 ui::View TimeGodRewardView(const std::vector<Event_TimeGod>& group, int rank);
+ui::View TimeGodResultView(const FO_RewardData& reward);
 
 }  // namespace zorvane

@@ -55,20 +55,42 @@ ui::View ResultPanel(PopupBoxEventTimeGod& popup) {
       ui::Row(TimeCard(Str::ClockTarget, TimeLabel() | FIELD(popup, txTargetTimeResult), kWhite),
               TimeCard(Str::ClockYourTime, TimeLabel() | FIELD(popup, txSelectTime), kHighlightedCard)) |
           ui::Gap(theme::kGap),
-      ui::Row() | ui::Gap(28) | FIELD(popup, uiEventTimeGodRewardContentResults),
-      theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
+      ui::Row() | ui::Gap(28) | FIELD(popup, transResults), theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
+}
+
+ui::View RewardLine(UIEventTimeGodRewardContent& slot, const FO_RewardData& reward) {
+  return ui::Row(RewardPicture(reward, 100) | FIELD(slot, imgReward),
+                 RewardAmount(reward, 56) | FIELD(slot, txRewardCount)) |
+         ui::Gap(10) | FIELD(slot, objReward);
+}
+
+ui::View RewardCard(UIEventTimeGodRewardContent& slot, const FO_RewardData& reward) {
+  return theme::Card(RewardPicture(reward, 170) | FIELD(slot, imgReward),
+                     RewardAmount(reward, 62) | FIELD(slot, txRewardCount)) |
+         ui::Gap(8) | ui::Size(kRewardCellSize.x, kRewardCellSize.y) | FIELD(slot, objReward);
+}
+
+ui::View GroupPanel(UIEventTimeGodReward& panel, const std::vector<Event_TimeGod>& group, int rank) {
+  const auto reward = [&](int index) {
+    return ui::Make<UIEventTimeGodRewardContent>(RewardLine, ToReward(group[index])) |
+           ui::Name("uiEventTimeGodRewardContents");
+  };
+  return ui::Row(ui::Icon(kMedals[std::min<std::size_t>(rank, kMedals.size() - 1)], 110),
+                 ui::Label(Localize(Str::WithinMinutes, group.front().TimeMin), theme::kLabel.Left()) | ui::Grow |
+                     FIELD(panel, txCondition),
+                 ui::Repeat(group.size(), reward)) |
+         ui::Gap(26) | ui::Padding(30, 0, 40, 10) | ui::Size(kSheetInnerWidth, 160) |
+         ui::Background(theme::PaintCard, kWhite);
 }
 
 }  // namespace
 
 ui::View TimeGodRewardView(const std::vector<Event_TimeGod>& group, int rank) {
-  const auto reward = [&](int index) { return InlineRewardView(ToReward(group[index])); };
-  return ui::Row(ui::Icon(kMedals[std::min<std::size_t>(rank, kMedals.size() - 1)], 110),
-                 ui::Label(Localize(Str::WithinMinutes, group.front().TimeMin), theme::kLabel.Left()) | ui::Grow |
-                     ui::Name("txCondition"),
-                 ui::Repeat(group.size(), reward)) |
-         ui::Gap(26) | ui::Padding(30, 0, 40, 10) | ui::Size(kSheetInnerWidth, 160) |
-         ui::Background(theme::PaintCard, kWhite);
+  return ui::Make<UIEventTimeGodReward>(GroupPanel, group, rank) | ui::Name("uiEventTimeGodRewards");
+}
+
+ui::View TimeGodResultView(const FO_RewardData& reward) {
+  return ui::Make<UIEventTimeGodRewardContent>(RewardCard, reward) | ui::Name("uiEventTimeGodRewardContentResults");
 }
 
 ui::View StopTheClockView(PopupBoxEventTimeGod& popup) {
@@ -79,7 +101,7 @@ ui::View StopTheClockView(PopupBoxEventTimeGod& popup) {
                       EventBanner("Events/Midnight", 700, theme::Sparkles({1150, 600}), AlarmClock(),
                                   Actor("Mascot/Nubb", 250, -450), Actor("Mascot/Wembel_Surprised", 280, 450, 0.5f)),
                       theme::Note(Str::ClockRule), std::move(times) | ui::Gap(theme::kGap),
-                      ui::Column() | ui::Gap(14) | FIELD(popup, uiEventTimeGodRewards),
+                      ui::Column() | ui::Gap(14) | FIELD(popup, transGroups),
                       theme::Button(Str::ClockStop, ACTION(popup, OnClickStop),
                                     {.color = theme::kRed, .width = 700, .height = 200}) |
                           FIELD(popup, btStop),

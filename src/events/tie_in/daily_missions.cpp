@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "events/common/countdown.h"
+#include "events/common/event_widgets.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/params/reward_params.h"
 #include "foundation/save/save_manager.h"
@@ -89,7 +89,7 @@ void PopupBoxEventZimzamDailyMission::CheckPeriod() {
   if (!season) return LogError("The calendar has no row for the daily missions");
   const DateTime now = User().nowTime();
   if (now < season->dtStartDate() || now > season->dtEndDate()) return Dismiss();
-  txRemainTime->SetText(CountdownText(season->dtEndDate()));
+  ShowCountdown(*txRemainTime, season->dtEndDate());
 }
 
 void PopupBoxEventZimzamDailyMission::OnReflashQuestContent() {

@@ -19,7 +19,8 @@ ui::View NamePlate(PopupBoxEventZimzamEntry& card) {
 
 // Nothing on it moves, so that every picture of it is a good one.
 ui::View Card(PopupBoxEventZimzamEntry& card) {
-  return ui::Stack(ui::Backdrop("TieIn/Card"), theme::Note(Str::TieInName, theme::kBigNumber) | ui::At(0, 470),
+  return ui::Stack(ui::Backdrop("TieIn/Card") | ui::Name("imgRewardCap"),
+                   theme::Note(Str::TieInName, theme::kBigNumber) | ui::At(0, 470),
                    theme::Tag(Str::EntryCardClub, theme::kPurple) | ui::Scale(1.3f) | ui::At(0, 325),
                    NamePlate(card) | ui::At(0, -440),
                    ui::Plate({kWhite}) | ui::Float | ui::Fill | ui::Hidden | FIELD(card, imgAnim)) |

@@ -25,7 +25,7 @@ ui::View TieInHubView(PopupBoxEventZimzam& hub) {
                   Actor("Mascot/Wembel_Happy", 300, 440, 0.6f),
                   ui::Icon("TieIn/Zimzam", 560) | ui::Pivot(ui::kBottom) | ui::At(0, -90) | ui::Plays(Sway(4, 1.6f)),
                   Note(Str::TieInName, kBigNumber) | ui::At(0, 290) | ui::Plays(Pulse(0.04f, 0.8f))),
-      Note(Str::TieInPitch),
+      Note(Str::TieInPitch) | ui::Name("txChallenge"),
       ui::Grid(3,
                Tile("Icon/wrapped-gift", Str::LogInTitle, kOrange, ACTION(hub, OnClickOpenReward), 0) |
                    ui::With(RedDot() | ui::Hidden | FIELD(hub, objGiftWaiting)),

@@ -1,6 +1,6 @@
 #include "events/try_out/try_out.h"
 
-#include "events/common/countdown.h"
+#include "events/common/event_widgets.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
@@ -29,7 +29,7 @@ std::string FindObjectName(int findObjectID) {
 
 void PopupBoxPreviewEnter::Start() {
   const DateTime dtZimzamEventGame(2026, 9, 16);
-  txRemainingTime->SetText(CountdownText(dtZimzamEventGame));
+  ShowCountdown(*txRemainingTime, dtZimzamEventGame);
   UIReflash();
   CheckReward();
 }
@@ -49,11 +49,12 @@ void PopupBoxPreviewEnter::UIReflash() {
 void PopupBoxPreviewEnter::CheckReward() {
   for (const UIPreviewFindObjectCount& goal : uIPreviewFindObjectCounts) {
     if (!goal.isDone || IsPaid(goal) || !FindRow(&Event_Preview::GetID, goal.getID)) continue;
+    const Action checkAgain = Guard([this] {
+      UIReflash();
+      CheckReward();
+    });
     const PopupBoxPreviewResultParam result{
-        .iGetID = goal.getID, .iFindObjectID = goal.findObjectID, .actClose = Guard([this] {
-                                                                    UIReflash();
-                                                                    CheckReward();
-                                                                  })};
+        .iGetID = goal.getID, .iFindObjectID = goal.findObjectID, .actClose = checkAgain};
     After(kResultDelay,
           [result] { ShowPopup(PopupBoxType::PopupBoxPreviewResult, OnLayer(PopupCanvasType::Popup_Middle, result)); });
     return;

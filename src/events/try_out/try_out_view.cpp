@@ -42,7 +42,8 @@ ui::View GoalRow(UIPreviewFindObjectCount& goal) {
                  theme::CheckMark(120) | ui::Pin(ui::kTopLeft, 60, -56) | ui::Plays(theme::PopIn()) |
                      FIELD(goal, objRewardDone)) |
          ui::Gap(28) | ui::Padding(28, 0, 24, 10) | ui::Size(kSheetInnerWidth, 290) |
-         ui::Background(theme::PaintCard, kWhite);
+         ui::Background(theme::PaintCard, kWhite) | ui::Name("uIPreviewFindObjectCounts") |
+         ui::Name("UIPreviewFindObjectCount");
 }
 
 }  // namespace

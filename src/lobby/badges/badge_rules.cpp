@@ -50,12 +50,11 @@ bool HasPassRewardToClaim() {
   return false;
 }
 
-// An event chapter that was never visited has no quest yet, and counts as waiting.
+// The find event's chapters never have a repeat quest, so they would keep the dot lit for ever.
 bool IsEventQuestWaiting(const FO_QuestData& row) {
-  if (row.ChapterID < ToInt(EFindObjectChapterType::Event)) return false;
-  const auto quests = Where(User().findObjectInfo.repeatQuests, &PFindRepeatQuest::chapterID, row.ChapterID);
-  const auto isOpen = [](const PFindRepeatQuest& quest) { return quest.dtQuestOpenTime() <= User().nowTime(); };
-  return quests.empty() || std::any_of(quests.begin(), quests.end(), isOpen);
+  const bool isCopAndThief =
+      row.ChapterID >= ToInt(EFindObjectChapterType::Event) && row.ChapterID < ToInt(EFindObjectChapterType::NewYear);
+  return isCopAndThief && IsEventChapterWaiting(row.ChapterID);
 }
 
 }  // namespace
@@ -89,6 +88,12 @@ bool IsBadgeDue(ENotifyType type) {
 bool IsAlbumBadgeDue() {
   return !User().userInfo.isStampfirstAlram || Collection::Of(EAlbumType::Puzzle).HasWaiting() ||
          Collection::Of(EAlbumType::Recipe).HasWaiting() || Collection::Of(EAlbumType::Stamp).HasWaiting();
+}
+
+bool IsEventChapterWaiting(int chapter) {
+  const auto quests = Where(User().findObjectInfo.repeatQuests, &PFindRepeatQuest::chapterID, chapter);
+  const auto isOpen = [](const PFindRepeatQuest& quest) { return quest.dtQuestOpenTime() <= User().nowTime(); };
+  return quests.empty() || std::any_of(quests.begin(), quests.end(), isOpen);
 }
 
 bool IsMailWaiting(const MailData& mail) {

@@ -15,6 +15,8 @@ bool IsBadgeDue(ENotifyType type);
 // The dot on the lobby's album button.
 bool IsAlbumBadgeDue();
 
+// One of its repeat quests is open, or it was never visited and has none yet.
+bool IsEventChapterWaiting(int chapter);
 // Inside its dates and not yet taken.
 bool IsMailWaiting(const MailData& mail);
 // How many of the mission's objects the player has found.

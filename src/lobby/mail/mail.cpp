@@ -1,5 +1,6 @@
 #include "lobby/mail/mail.h"
 
+#include "foundation/countdown.h"
 #include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/popup/params/reward_params.h"
@@ -21,8 +22,8 @@ constexpr int kAdMailEnergy = 30;
 FO_RewardData AdMailGift() { return ToReward(EItemClass::FOEnergy, -1, kAdMailEnergy); }
 bool IsAdMailTaken() { return User().IsToday(User().userInfo.dtRewardMailEnergy()); }
 
-std::string TimeLeft(DateTime end) {
-  const TimeSpan left = end - User().nowTime();
+std::string TimeLeftText(DateTime end) {
+  const TimeSpan left = TimeLeft(end);
   if (left.TotalDays() >= 1) return Localize(Str::MailDaysLeft, left.TotalDays());
   if (left.TotalHours() >= 1) return Localize(Str::MailHoursLeft, left.TotalHours());
   return Localize(Str::MailMinutesLeft, left.TotalMinutes());
@@ -54,7 +55,8 @@ void UIMailContent::InitAdsData(Action reflash) {
 
 void UIMailContent::Present(StringId title, DateTime end, const FO_RewardData& gift) {
   txTitle->SetText(Localize(title));
-  txDateTime->SetText(TimeLeft(end));
+  txDateTime->SetText(TimeLeftText(end));
+  txDateTime->GetNode().Parent()->SetActive(IsEndInSight(end));
   imgItem->SetSprite(ItemSprite(gift.RewardType1, gift.RewardType2));
   txItemCount->SetNumber(gift.RewardValue);
 }

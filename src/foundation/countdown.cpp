@@ -1,4 +1,4 @@
-#include "events/common/countdown.h"
+#include "foundation/countdown.h"
 
 #include <algorithm>
 
@@ -8,6 +8,11 @@
 namespace zorvane {
 
 TimeSpan TimeLeft(DateTime end) { return std::max(end - User().nowTime(), TimeSpan()); }
+
+bool IsEndInSight(DateTime end) {
+  constexpr int kDaysInSight = 365;
+  return TimeLeft(end).Days() <= kDaysInSight;
+}
 
 std::string CountdownText(DateTime end) {
   const TimeSpan left = TimeLeft(end);

@@ -1,4 +1,4 @@
-// How long an event has left. Countdowns stop at zero.
+// How long an event or a letter has left. Countdowns stop at zero.
 #pragma once
 
 #include <string>
@@ -9,6 +9,9 @@ namespace zorvane {
 
 // From now, on the game clock, until `end`.
 TimeSpan TimeLeft(DateTime end);
+
+// Whether `end` lies within a year. A clock that runs for longer tells a player nothing, and is not shown.
+bool IsEndInSight(DateTime end);
 
 // "3D 4H", and on the last day "4H 20M".
 std::string CountdownText(DateTime end);
