@@ -7,10 +7,10 @@
 namespace zorvane::bake::maps {
 namespace {
 
-const std::set<std::string> kKeywords = {"album",   "area",   "chapter", "district", "episode", "errand", "finds",
-                                         "host",    "lake",   "line",    "lulo",     "object",  "patch",  "path",
-                                         "place",   "plaza",  "range",   "recipe",   "regular", "river",  "sea",
-                                         "sprinkle", "start"};
+const std::set<std::string> kKeywords = {"album",  "area",    "chapter", "district", "episode",  "errand",
+                                         "finds",  "host",    "isle",    "lake",     "line",     "lulo",
+                                         "object", "patch",   "path",    "place",    "plaza",    "range",
+                                         "recipe", "regular", "river",   "sea",      "sprinkle", "start"};
 
 void Overlay(const Values& from, Values& onto) {
   for (const auto& [name, value] : from) onto[name] = value;

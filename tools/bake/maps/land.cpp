@@ -25,8 +25,8 @@ Curve Rippled(Curve curve, double height) {
 // A centre and a size give a blob; several points, a smooth outline through them.
 Land::Shape Enclosure(const Statement& statement, double wobble) {
   if (!statement.size) statement.At(2);
-  Curve outline = statement.size ? Blob(statement.At(), *statement.size, wobble, statement.At().x)
-                                 : Spline(statement.points, true);
+  Curve outline =
+      statement.size ? Blob(statement.At(), *statement.size, wobble, statement.At().x) : Spline(statement.points, true);
   outline.push_back(outline.front());
   return {&statement, outline, outline};
 }
@@ -73,7 +73,9 @@ Land::Land(const Chapter& chapter) : chapter(chapter), kinds(chapter.Bounds().Si
   for (const Statement& statement : chapter.Statements()) {
     const std::string& keyword = statement.keyword;
     if (keyword == "sea") waters.push_back(Sea(statement));
-    if (keyword == "lake") waters.emplace_back(Enclosure(statement, 0.08)).width = statement.Number("beach", kLakeBeach);
+    if (keyword == "lake")
+      waters.emplace_back(Enclosure(statement, 0.08)).width = statement.Number("beach", kLakeBeach);
+    if (keyword == "isle") isles.emplace_back(Enclosure(statement, 0.08)).width = statement.Number("beach", kSeaBeach);
     if (keyword == "river") rivers.push_back(Track(statement, kRiverWidth));
     if (keyword == "path") paths.push_back(Track(statement, kPathWidth));
     if (keyword == "line") lines.push_back(Track(statement, 10));
@@ -92,6 +94,14 @@ void Land::Survey() {
   };
   Canvas canvas({0, 0, kinds.Columns() * kCell, kinds.Rows() * kCell}, 1 / kCell, false);
   canvas.Clear(kind("grass"));
+  if (!isles.empty()) canvas.Clear(kind("water"));
+  for (const Shape& isle : isles) {
+    canvas.Inside(isle.outline, [&] {
+      canvas.Clear(kind("grass"));
+      canvas.Stroke(isle.line, 2 * isle.width, kind("sand"));
+    });
+    canvas.Stroke(isle.line, kRiverBank, kind("bank"));
+  }
   for (const Shape& patch : patches) canvas.Fill(patch.outline, kind(patch.source->Word(0)));
   for (const Shape& water : waters) canvas.Stroke(water.line, 2 * water.width, kind("sand"));
   for (const Shape& path : paths) canvas.Stroke(path.line, path.width + kPathRim / 2, kind("path"));
@@ -117,7 +127,11 @@ Ink Land::Colour(const Shape& shape, const std::string& option, const std::strin
 }
 
 void Land::Paint(Canvas& canvas) const {
-  PaintMeadow(canvas);
+  if (isles.empty()) {
+    PaintMeadow(canvas);
+  } else {
+    PaintIsles(canvas);
+  }
   for (const Shape& patch : patches) PaintPatch(patch, canvas);
   for (const Shape& water : waters) canvas.Stroke(water.line, 2 * water.width + 24, Colour("grass-dark"));
   for (const Shape& water : waters) canvas.Stroke(water.line, 2 * water.width, Colour("sand"));
@@ -128,7 +142,8 @@ void Land::Paint(Canvas& canvas) const {
     Ink ink = Colour(line, "colour", "path-rim");
     ink.opacity = line.source->Number("opacity", 1);
     const Point shift{0, line.source->Number("lower", 0)};
-    canvas.Stroke(Moved(line.line, shift), line.width, ink, line.source->Number("dash", 0), line.source->Number("gap", 0));
+    canvas.Stroke(Moved(line.line, shift), line.width, ink, line.source->Number("dash", 0),
+                  line.source->Number("gap", 0));
   }
 }
 
@@ -141,6 +156,22 @@ void Land::PaintMeadow(Canvas& canvas) const {
     const Point centre = dice.In(bounds);
     const Point size = dice.In({180, 100, 520, 240});
     canvas.Fill(Blob(centre, size, 0.14, blob), tones[blob % 2]);
+  }
+}
+
+// The open sea, and the bands of a shore from the outside in.
+void Land::PaintIsles(Canvas& canvas) const {
+  canvas.Clear(Colour("deep"));
+  for (const Shape& isle : isles) canvas.Stroke(Rippled(isle.line, 16), 400, Colour("water"));
+  for (const Shape& isle : isles) canvas.Stroke(Rippled(isle.line, 14), 160, Colour("shallows"));
+  for (const Shape& isle : isles) {
+    canvas.Stroke(isle.line, 24, Colour("foam"));
+    canvas.Inside(isle.outline, [&] {
+      PaintMeadow(canvas);
+      canvas.Stroke(Rippled(isle.line, 12), 2 * isle.width + 24, Colour("grass-dark"));
+      canvas.Stroke(Rippled(isle.line, 12), 2 * isle.width, Colour("sand"));
+      canvas.Stroke(isle.line, 44, Colour("sand-wet"));
+    });
   }
 }
 

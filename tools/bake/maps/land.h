@@ -1,5 +1,5 @@
-// The ground of a chapter: its seas, lakes, rivers, paths, plazas and patches, as a picture and as the kind of ground
-// at each point. The kinds are grass, sand, path, plaza, bank, water and the names of the chapter's patches.
+// The ground of a chapter: its isles, seas, lakes, rivers, paths, plazas and patches, as a picture and as the kind of
+// ground at each point. The kinds are grass, sand, path, plaza, bank, water and the names of the chapter's patches.
 #pragma once
 
 #include "bake/maps/canvas.h"
@@ -34,12 +34,13 @@ class Land {
   // The statement's own option, failing that the chapter's setting.
   Ink Colour(const Shape& shape, const std::string& option, const std::string& setting) const;
   void PaintMeadow(Canvas& canvas) const;
+  void PaintIsles(Canvas& canvas) const;
   void PaintPatch(const Shape& patch, Canvas& canvas) const;
   void PaintPaths(Canvas& canvas) const;
   void PaintWaters(Canvas& canvas) const;
 
   const Chapter& chapter;
-  std::vector<Shape> waters, rivers, paths, patches, plazas, lines;
+  std::vector<Shape> isles, waters, rivers, paths, patches, plazas, lines;
   std::vector<std::string> kindNames;
   Grid<std::uint8_t> kinds;
 };
