@@ -2,7 +2,7 @@
 
 #include "arcade/frame/arcade_column.h"
 #include "arcade/frame/arcade_rules.h"
-#include "foundation/json_manager.h"
+#include "arcade/frame/band_rows.h"
 #include "strings/arcade.h"
 
 namespace zorvane {
@@ -43,10 +43,7 @@ ETrophyType NextTrophyGrade(EGamePackType pack) {
 }
 
 const TrophyData* FindTrophyRow(EGamePackType pack, ETrophyType grade) {
-  for (const TrophyData& row : Rows<TrophyData>()) {
-    if (row.GamePackType == pack && row.TrophyType == grade) return &row;
-  }
-  return nullptr;
+  return FirstMatch<TrophyData>([=](const auto& row) { return row.GamePackType == pack && row.TrophyType == grade; });
 }
 
 std::string TrophyName(ETrophyType grade) { return Localize(GradeOf(grade).name); }

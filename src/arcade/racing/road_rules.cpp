@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "arcade/frame/band_rows.h"
 #include "engine/core/random.h"
-#include "foundation/json_manager.h"
 
 namespace zorvane {
 namespace {
@@ -24,9 +24,7 @@ int RandomTransitionFrom(int kind) {
 
 template <class Row, class Covers>
 void TakeFirst(Row& band, Covers covers) {
-  const std::vector<Row>& rows = Rows<Row>();
-  const auto found = std::find_if(rows.begin(), rows.end(), covers);
-  if (found != rows.end()) band = *found;
+  if (const Row* found = FirstMatch<Row>(covers)) band = *found;
 }
 
 void LookUp(WR_SpeedData& band, float speed) {

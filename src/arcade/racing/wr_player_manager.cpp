@@ -22,12 +22,14 @@ constexpr float kSkidSeconds = 1;
 constexpr float kShakeStrength = 0.02f;
 constexpr int kStockOfScorePopups = 4;
 constexpr float kTopSpeedLookFrom = 0.85f * kMaxSpeed;
+constexpr int kJoltMs = 50;
+constexpr int kJoltStrength = 50;
 constexpr float kSteeringTilt = 10;
 constexpr float kTiltSpeed = 110;
 
 void Jolt(const char* sound) {
   PlaySound(sound);
-  VibrationManager::Instance().Vibrate(50, 50);
+  VibrationManager::Instance().Vibrate(kJoltMs, kJoltStrength);
 }
 
 float Shake() { return Random::Range(-kShakeStrength, kShakeStrength); }

@@ -1,21 +1,12 @@
 #include "arcade/rsp/rsp_rules.h"
 
-#include "foundation/json_manager.h"
+#include "arcade/frame/band_rows.h"
 
 namespace zorvane {
 namespace {
 
 constexpr int kHandCount = 3;
 constexpr float kComboPercent = 50;  // quicker answers keep the combo going
-
-template <class Row, class Test>
-const Row& FirstMatchOrLast(Test matches) {
-  const std::vector<Row>& rows = Rows<Row>();
-  for (const Row& row : rows) {
-    if (matches(row)) return row;
-  }
-  return rows.empty() ? FirstRow<Row>() : rows.back();
-}
 
 }  // namespace
 

@@ -15,6 +15,8 @@ namespace {
 
 using Face = EWemtrisWembelFace;
 
+constexpr int kVibrationMs = 50;
+constexpr int kVibrationStrength = 50;
 constexpr int kShakingCombo = 3;
 constexpr float kShakeStrength = 10;
 constexpr float kShakeDuration = 0.5f;
@@ -61,7 +63,7 @@ void WemtrisFeedback::OnBreak(const wemtris::DropOutcome& drop, int iCombo, Vec2
     coMainFrameShake.Stop();
     coMainFrameShake = StartRoutine(MainFrameShake());
   }
-  if (drop.lines.size() >= 2) VibrationManager::Instance().Vibrate(50, 50);
+  if (drop.lines.size() >= 2) VibrationManager::Instance().Vibrate(kVibrationMs, kVibrationStrength);
 
   OnWembelFaceAnim(FaceFor(drop));
   if (drop.isAllClear) {

@@ -47,6 +47,8 @@ void WemtrisManager::Update() { transRPFxGroup->MarkPress(); }
 
 // After the held piece has followed the finger, so that a drop lands where the last frame showed it.
 void WemtrisManager::LateUpdate() {
+  const Node* heldFrom = selectWemtrisPiece ? selectWemtrisPiece->GetNode().Parent() : nullptr;
+  for (std::size_t i = 0; i < slots.size(); ++i) slotHighlights[i]->SetActive(slots[i].Get() == heldFrom);
   if (!selectWemtrisPiece) return board->Preview(0);
   vecLastselectWemtrisPiecePos = selectWemtrisPiece->GetNode().WorldPosition();
   board->Preview(board->CellsUnder(*selectWemtrisPiece), selectWemtrisPiece->eWemtrisBlock);

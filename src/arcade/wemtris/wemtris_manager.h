@@ -28,6 +28,7 @@ class WemtrisManager : public ArcadeGame {
   Ref<WemtrisBoard> board;
   Ref<WemtrisFeedback> feedback;
   std::vector<Ref<Node>> slots;
+  std::vector<Ref<Node>> slotHighlights;  // the held piece's slot has its own shown
   Ref<AnimEndEvent> objIntro;
   Ref<Node> objPlay;
   Ref<Text> txBestScore;

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "arcade/frame/band_rows.h"
 #include "engine/core/random.h"
-#include "foundation/json_manager.h"
 
 namespace zorvane::wemtris {
 namespace {
@@ -111,11 +111,8 @@ Cells CellsOf(const std::vector<BreakInfo>& lines) {
 }
 
 const Wemtris_Block& BandFor(int score) {
-  const std::vector<Wemtris_Block>& bands = Rows<Wemtris_Block>();
-  for (const Wemtris_Block& band : bands) {
-    if (band.ScoreMin <= score && score < band.ScoreMax) return band;
-  }
-  return bands.empty() ? FirstRow<Wemtris_Block>() : bands.back();
+  return FirstMatchOrLast<Wemtris_Block>(
+      [=](const auto& band) { return band.ScoreMin <= score && score < band.ScoreMax; });
 }
 
 std::vector<int> DealShapes(const Wemtris_Block& band, Cells board) {

@@ -18,6 +18,7 @@ namespace {
 constexpr float kBoardY = 130;
 constexpr float kSlotsY = -915;
 constexpr float kSlotSide = 470;
+constexpr float kSlotRadius = 60;
 constexpr float kHeaderY = 1040;
 
 void PaintWallpaper(Painter& painter, const Rect& rect, Color) {
@@ -56,7 +57,10 @@ ui::View LoadingWave() {
 
 ui::View Slots(WemtrisManager& game) {
   const auto slot = [&](int index) {
-    return ui::Stack() | ui::Size(kSlotSide) | ui::Background({Rgb(0x3A2C66, 0.35f), 60}) | ITEM(game, slots, index);
+    const ShapeStyle lit{.color = Rgb(0x5A48B4), .radius = kSlotRadius, .outline = 10, .outlineColor = theme::kGold};
+    return ui::Stack(ui::Plate(lit) | ui::Fill | ui::Hidden | ITEM(game, slotHighlights, index),
+                     ui::Stack() | ui::Fill | ITEM(game, slots, index)) |
+           ui::Size(kSlotSide) | ui::Background({Rgb(0x3A2C66, 0.35f), kSlotRadius});
   };
   return ui::Row(ui::Repeat(wemtris::kSlotCount, slot)) | ui::Gap(theme::kGap);
 }

@@ -2,7 +2,8 @@
 //
 //   race UNTIL [REACTION]   drives until a popup opens, the run ends, or it has covered UNTIL metres. It looks at the
 //                           road every REACTION seconds (0.1), and answers the metres, score, fuel and game clock.
-//   race-idle               touches nothing until the run ends, and answers the same.
+//   race-for SCORE          drives as well as it can, closing trophies and starting over, until a run is past SCORE
+//   race-idle                touches nothing until the run ends, and answers the same.
 #include "arcade/racing/road_spawner.h"
 #include "arcade/racing/wembel_run_manager.h"
 #include "arcade/racing/wr_map_manager.h"
@@ -24,6 +25,9 @@ constexpr float kCanWorth = 20;
 constexpr float kCarrotWorth = 5;
 constexpr float kCloseEnough = 0.12f;
 constexpr double kLongestRun = 1200;
+constexpr double kQuickestReaction = 0.05;
+constexpr int kMostPlays = 15;
+constexpr double kStretchMetres = 100;
 
 // Something that the car could touch, and what touching it is worth.
 struct Sighting {
@@ -154,8 +158,34 @@ Json Standing() {
                        {"clock", static_cast<int>(Time::Now())}});
 }
 
-const Command race("race", [](Stage& stage, const Arguments& arguments) {
+void AwaitStart(Stage& stage) {
   stage.Until([] { return RacingGame().mapManager->isProductDone; }, "the race to start");
+}
+
+// Whether the run passed the score before it ended.
+bool DrivePast(Stage& stage, double score) {
+  AwaitStart(stage);
+  const WembelRunManager& game = RacingGame();
+  Driver driver(stage);
+  while (game.isGame && game.mapManager->fScore <= score) {
+    driver.Drive(game.mapManager->fDistance + kStretchMetres, kQuickestReaction);
+    if (Time::Scale() == 0) Finger(stage).Tap("PopupBoxTrophy/OnClickClose");
+  }
+  return game.isGame;
+}
+
+const Command raceFor("race-for", [](Stage& stage, const Arguments& arguments) {
+  for (int play = 0; play < kMostPlays; ++play) {
+    if (DrivePast(stage, arguments.Number(0))) return Standing();
+    const Ref<WembelRunManager> ended = RacingGame();
+    LoadScene(ESceneType::WembelRun);
+    stage.Until([ended] { return !ended; }, "a new play");
+  }
+  throw std::runtime_error("no run reached the score");
+});
+
+const Command race("race", [](Stage& stage, const Arguments& arguments) {
+  AwaitStart(stage);
   Driver(stage).Drive(arguments.Number(0), arguments.Count() > 1 ? arguments.Number(1) : 0.1);
   return Standing();
 });

@@ -4,8 +4,7 @@
 //                                about SPREAD seconds (0).
 //   rhythm-tap [EARLY]           taps the next note's button on the screen, that many seconds early
 //   rhythm-listen NOTES          plays so many notes, and fails unless each is drawn at its ring within 30 ms of its
-//   beat
-//                                in the mixed output. Answers the widest gap in milliseconds.
+//                                beat in the mixed output. Answers the widest gap in milliseconds.
 #include <random>
 
 #include "arcade/rhythm/rhythm_manager.h"

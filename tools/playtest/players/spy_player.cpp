@@ -1,8 +1,7 @@
 // Plays the spy game by watching its doors.
 //
-//   spy-play SCORE [REACTION [TAP]]   shoots spies and boxes until a trophy is shown, the game ends, or it has SCORE.
-//   It
-//                                     notices a target after REACTION seconds (0.4) and needs TAP seconds a shot (0.2).
+//   spy-play SCORE [REACTION [TAP]]   shoots spies and boxes until a trophy shows, the game ends or it has SCORE.
+//                                     It notices a target after REACTION s (0.4) and needs TAP s a shot (0.2).
 //   spy-shoot innocent|hostage [TAPS] plays on until there is one, and shoots it that many times
 //   spy-lives COUNT                   fails unless that many lives are left, bonus lives included
 #include "arcade/spy/spy_manager.h"
