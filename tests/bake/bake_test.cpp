@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "bake/project.h"
@@ -138,6 +139,45 @@ TEST_F(BakeTest, OnlyAStrictBakeMindsWhatIsNotWrittenYet) {
   EXPECT_THAT(Bake(true),
               testing::IsSupersetOf({HasSubstr("RewardID 3 is not in TrophyReward"),
                                      HasSubstr("WR_ConstValue: is empty"), HasSubstr("no picture Shop/Door")}));
+}
+
+TEST_F(BakeTest, TakesAMapDrawnByHandAndChecksThatItsChapterCanBePlayed) {
+  const std::map<std::string, std::string> kChapter = {
+      {"content/art/Roof.svg", kRoof},
+      {"content/maps/FindPicture/Map/Chapter01.tmj", R"({"tilewidth": 120,
+          "properties": [{"name": "chapterID", "value": 1}],
+          "tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "image": "../../../../build/content/Roof.png"}]}],
+          "layers": [{"objects": [
+            {"type": "Area"}, {"type": "Area", "properties": [{"name": "index", "value": 1}]},
+            {"type": "Npc", "properties": [{"name": "NpcID", "value": 9}]},
+            {"id": 4, "gid": 1, "type": "FindObject"}, {"id": 5, "gid": 1, "type": "FindObject"}]}]})"},
+      {"content/tables/FO_QuestData.csv",
+       "QuestID,ChapterID,QuestType,QuestGetType1,QuestGetValue1,QuestGetType2,RewardID,NpcID\n"
+       "1,1,1,2,1,-1,7,0\n2,1,2,2,2,-1,0,9"},
+      {"content/tables/FO_QuestObject.csv", "QuestID,FindObjectID,FindCount\n1,0,2"},
+      {"content/tables/FO_RewardData.csv", "RewardID,RewardType1,RewardValue\n7,WembelKey,3"},
+      {"content/tables/FO_MapOpen.csv", "MapOpenID,ChapterID,Index,NeedKeyCount,EpisodeOpen\n101,1,1,3,1"},
+      {"content/tables/Catch_QuestData.csv", "QuestID,ChapterID,GetType,GetValue"},
+  };
+  const auto bakeWith = [&](const std::string& from, const std::string& to) {
+    for (const auto& [file, text] : kChapter) Write(file, ReplaceAll(text, from, to));
+    return Bake();
+  };
+  ASSERT_THAT(bakeWith("as it is", ""), IsEmpty());
+  EXPECT_THAT(Baked("FindPicture/Map/Chapter01.tmj"), HasSubstr(R"("../../Roof.png")"));
+
+  const std::array<std::string, 3> kMistakes[] = {
+      {"1,0,2", "1,0,3", "FO_QuestObject.csv:2: quest 1 asks for 3 of object 0, and FindPicture/Map/Chapter01 has 2"},
+      {"WembelKey,3", "WembelKey,2", "FO_MapOpen.csv:2: area 101 never opens: it needs 3 keys, and 2 can"},
+      {"101,1,1,3,1", "101,1,1,3,0", "FO_QuestData.csv:3: nothing issues quest 2"},
+      {"GetType,GetValue", "GetType,GetValue\n5,1,1,1004", "Catch_QuestData.csv:2: nothing issues quest 5"},
+      {"-1,0,9", "-1,0,8", "FO_QuestData.csv:3: NpcID 8 is not on"},
+      {R"("id": 5)", R"("id": 4)", "Chapter01.tmj: two placements"},
+      {"Roof.png", "Door.png", "Chapter01.tmj: there is no picture Door"},
+      {R"("firstgid": 1)", R"("source": "a.tsx")", "Chapter01.tmj: every tileset must be"},
+      {"chapterID", "chapter", "FO_QuestData.csv:2: there is no map"},
+  };
+  for (const auto& [from, to, fault] : kMistakes) EXPECT_THAT(bakeWith(from, to), testing::Contains(HasSubstr(fault)));
 }
 
 // A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due.

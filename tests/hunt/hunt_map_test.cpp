@@ -24,7 +24,7 @@ constexpr int kPiece = 10101;
 
 TEST(MapFileTest, ReadsPixelsAsWorldUnitsAndRefusesWhatIsNoMap) {
   const auto map = MapFile::Parse(R"({"tilewidth": 100,
-      "tilesets": [{"firstgid": 1, "tiles": [{"id": 4, "image": "../Scenery/pot.png"}]}],
+      "tilesets": [{"firstgid": 1, "objectalignment": "center", "tiles": [{"id": 4, "image": "../Scenery/pot.png"}]}],
       "layers": [
         {"name": "Scene", "objects": [
           {"gid": 99},
@@ -47,6 +47,27 @@ TEST(MapFileTest, ReadsPixelsAsWorldUnitsAndRefusesWhatIsNoMap) {
   EXPECT_EQ(map->areas[0].clouds.size(), 1u);
 
   for (const char* text : {"", "[]", R"({"tilewidth": 100, "layers": []})"}) EXPECT_FALSE(MapFile::Parse(text, "x"));
+}
+
+// What Tiled writes when its user changes none of its defaults and gives no more properties than are needed.
+TEST(MapFileTest, ReadsAMapDrawnByHand) {
+  const auto map = MapFile::Parse(R"({"tilewidth": 100,
+      "tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "image": "pot.png", "type": "FindObject"}]}],
+      "layers": [{"type": "group", "offsetx": 1000, "layers": [{"name": "Ground", "offsety": 100, "objects": [
+        {"id": 8, "gid": 1073741825, "type": "", "x": 0, "y": 200, "width": 100, "height": 200, "rotation": 90},
+        {"type": "Area", "polygon": [{}, {"x": 50, "y": 400}, {"x": 200}], "properties": [{"name": "index", "value": 1}]},
+        {"class": "Area", "width": 2000, "height": 3000}]}]}]})",
+                                  "Chapter01.tmj");
+  ASSERT_TRUE(map);
+  const MapPicture& pot = map->scene.at(0);
+  EXPECT_LT(Distance(pot.centre, {11, -3.5}), 0.001);
+  EXPECT_EQ(pot.rotation, 90);
+  EXPECT_TRUE(pot.mirrored);
+  EXPECT_EQ(pot.placement->identity, (PFindObject{.uid = 8, .id = 0, .questID = 1}));
+  EXPECT_GT(pot.placement->touchSize.y, pot.size.y);
+  EXPECT_THAT(map->areas.at(0).bound, ElementsAre(Vec2(30, -1), Vec2(10, -1), Vec2(10, -31), Vec2(30, -31)));
+  EXPECT_EQ(map->areas.at(1).bound.at(3), Vec2(12, -5));
+  EXPECT_EQ(map->cameraStart, Vec2(20, -16));
 }
 
 class HuntMapTest : public StateTest {

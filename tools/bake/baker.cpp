@@ -121,6 +121,12 @@ void Baker::Put(const std::string& key, std::string_view bytes) {
   if (!fs::exists(path) || ReadFile(path) != bytes) WriteFile(path, bytes);
 }
 
+void Baker::Replace(const std::string& key, std::string_view bytes, const std::string& origin) {
+  outputs.erase(key);
+  Put(key, bytes);
+  outputs[key].origin = origin;
+}
+
 void Baker::PutInstalledFile(const std::string& key, const fs::path& source) {
   Attempt(key, [&] {
     Run({key, key + FileStamp(source), [&](Products& products) { products.Write(key, ReadFile(source)); }});

@@ -59,6 +59,8 @@ class Baker {
 
   // Outputs that are not worth caching. A file that is already right is left untouched.
   void Put(const std::string& key, std::string_view bytes);
+  // Puts it in place of whatever an earlier step made under that key.
+  void Replace(const std::string& key, std::string_view bytes, const std::string& origin);
   void PutInstalledFile(const std::string& key, const fs::path& source);
 
   void Report(const std::string& origin, const std::string& cause);

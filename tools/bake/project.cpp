@@ -57,9 +57,11 @@ std::vector<std::string> BakeAll(const Options& options) {
   BakeSounds(project);
   BakeFonts(project);
   BakeMaps(project);
+  BakeDrawnMaps(project);
   BakeStrings(project);
   BakeTables(project);
   CheckTables(project.tables, project.strings, project.baker, project.strict);
+  CheckStories(project);
   CheckKeysInSources(project);
   if (project.baker.Faults().empty()) {
     project.baker.RemoveStaleOutputs(kPackFolder);

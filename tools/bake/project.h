@@ -45,8 +45,12 @@ std::map<std::string, std::string> KeysInSources(const Project& project, std::st
 void BakePictures(Project& project);
 void BakeFonts(Project& project);
 void BakeSounds(Project& project);
+// Maps drawn by hand, from content/maps/. They replace composed ones of the same key.
+void BakeDrawnMaps(Project& project);
 void BakeStrings(Project& project);
 void BakeTables(Project& project);
+// Every quest must be issued and have its objects on its map, and every area must come to open.
+void CheckStories(Project& project);
 // Every sound that the sources name must have been baked; in a strict bake, every picture too.
 void CheckKeysInSources(Project& project);
 

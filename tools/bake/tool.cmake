@@ -1,8 +1,9 @@
-# Of the game the bake needs only the description of its tables, so little else makes it wait or link again.
-add_library(table_descriptions OBJECT src/foundation/tables/table_list.cpp)
-target_link_libraries(table_descriptions PUBLIC platform)
+# Of the game the bake needs only the description of its tables and the reader of its maps,
+# so little else makes it wait or link again.
+add_library(game_formats OBJECT src/foundation/tables/table_list.cpp src/hunt/map/map_file.cpp)
+target_link_libraries(game_formats PUBLIC platform)
 
-zorvane_library(bake_lib tools/bake OPTIMISED USES table_descriptions Threads::Threads)
+zorvane_library(bake_lib tools/bake OPTIMISED USES game_formats Threads::Threads)
 zorvane_wraps(bake_lib librsvg-2.0 libcrypto zlib)
 target_include_directories(bake_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 zorvane_program(bake tools/bake bake_lib)

@@ -14,11 +14,6 @@
 namespace zorvane {
 namespace {
 
-// The values of Catch_QuestData::GetType.
-constexpr int kIssuedAtOnce = -1;
-constexpr int kIssuedByCatch = 1;
-constexpr int kIssuedByEpisode = 2;
-
 constexpr double kEpisodeChangeDelay = 1;
 
 bool IsHeldOrCleared(int questId) {
@@ -67,11 +62,11 @@ void FOManager::OnCatchWembelQuestCheck(int chapterID) {
 }
 
 void FOManager::CheckCatchQuest(const Catch_QuestData& quest, int episode) {
-  if (quest.GetType == kIssuedAtOnce) {
+  if (quest.GetType == kCatchIssuedAtOnce) {
     _AddCatchWembelQuest(quest, true);
-  } else if (quest.GetType == kIssuedByCatch) {
+  } else if (quest.GetType == kCatchIssuedByWembel) {
     if (FindBy(User().catchWembel.findObjects, &PFindObject::id, quest.GetValue)) _AddCatchWembelQuest(quest, true);
-  } else if (quest.GetType == kIssuedByEpisode && IsEpisodeCleared(quest.ChapterID, quest.GetValue)) {
+  } else if (quest.GetType == kCatchIssuedByEpisode && IsEpisodeCleared(quest.ChapterID, quest.GetValue)) {
     if (quest.Episode == episode) return _AddCatchWembelQuest(quest, true);  // its episode has begun already
     CompleteCatchEpisode(quest.ChapterID, [this, quest] { _AddCatchWembelQuest(quest, true); });
   }
@@ -114,7 +109,7 @@ void FOManager::AnnounceCatchNews(int news) {
 
 void FOManager::OnCatchWembelQuestWembel(int iWembelID) {
   for (const Catch_QuestData& quest : Rows<Catch_QuestData>()) {
-    if (quest.GetType == kIssuedByCatch && quest.GetValue == iWembelID) return _AddCatchWembelQuest(quest, false);
+    if (quest.GetType == kCatchIssuedByWembel && quest.GetValue == iWembelID) return _AddCatchWembelQuest(quest, false);
   }
   OnCatchWembelQuestGet.Fire(-1);
 }

@@ -18,6 +18,11 @@ inline constexpr int kFirstFindEventQuest = 300001;
 inline constexpr int kLastCatchEpisode = 12;  // the one after it marks the story as complete
 inline constexpr int kCatchEpisodesPerBonusStage = 3;
 
+// The values of Catch_QuestData::GetType.
+inline constexpr int kCatchIssuedAtOnce = -1;
+inline constexpr int kCatchIssuedByWembel = 1;
+inline constexpr int kCatchIssuedByEpisode = 2;
+
 // Album pieces are numbered like the quests that ask for them.
 constexpr bool IsCollectionId(int id) { return id >= kFirstCollectionQuest && id <= kLastCollectionQuest; }
 

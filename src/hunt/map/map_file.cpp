@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 
 #include "foundation/list_extras.h"
 #include "platform/json.h"
@@ -10,8 +11,9 @@ namespace zorvane {
 namespace {
 
 constexpr std::int64_t kMirroredBit = 0x80000000;
+constexpr std::int64_t kUpsideDownBit = 0x40000000;
 constexpr std::int64_t kTileBits = 0x0FFFFFFF;
-constexpr std::size_t kLeastBoundPoints = 4;
+constexpr float kTouchMargin = 0.22f;  // world units, for a placement that gives no touch shape
 
 Json Property(const Json& owner, std::string_view name) {
   for (const Json& property : owner["properties"].Items()) {
@@ -46,6 +48,30 @@ MapMotion::Kind MotionKind(const std::string& name) {
   return MapMotion::Kind::None;
 }
 
+// Tiled 1.9 calls it "class".
+const std::string& TypeOf(const Json& owner) { return owner[owner.Has("class") ? "class" : "type"].AsString(); }
+
+// From the point that a picture is placed by to its centre, in shares of its size.
+Vec2 AnchorToCentre(const std::string& alignment) {
+  if (alignment.empty() || alignment == "unspecified") return {0.5f, 0.5f};
+  const auto towards = [&](const char* low, const char* high) {
+    return alignment.find(low) != alignment.npos ? 0.5f : alignment.find(high) != alignment.npos ? -0.5f : 0;
+  };
+  return {towards("left", "right"), towards("bottom", "top")};
+}
+
+Vec2 Turned(Vec2 vector, float degrees) {
+  return Vec2::FromAngle(degrees) * vector.x + Vec2::FromAngle(degrees + 90) * vector.y;
+}
+
+// The outline itself when points 2 and 3 are its bottom edge, as the camera needs; else the rectangle around it.
+std::vector<Vec2> BoundOf(std::vector<Vec2> outline) {
+  Rect box{outline.front(), outline.front()};
+  for (const Vec2 point : outline) box = box.Including(point);
+  if (outline.size() > 3 && outline[2].y == box.min.y && outline[3].y == box.min.y) return outline;
+  return {box.max, box.At({0, 1}), box.min, box.At({1, 0})};
+}
+
 class MapReader {
  public:
   MapReader(const Json& json, std::string_view key) : pixelsPerUnit(json["tilewidth"].AsFloat(1)) {
@@ -54,63 +80,99 @@ class MapReader {
     map.tint = ParseColor(Property(json, "tint").AsString());
     map.background = ParseColor(json["backgroundcolor"].AsString());
     for (const Json& tileset : json["tilesets"].Items()) ReadTileset(tileset, key);
+    GatherLayers(json, {});
     // The areas come first, since clouds and key anchors belong to them.
-    for (const Json& layer : json["layers"].Items()) ReadAreas(layer);
-    for (const Json& layer : json["layers"].Items()) ReadLayer(layer);
+    for (const Layer& layer : layers) ReadAreas(layer);
+    if (map.areas.empty()) return;
+    std::stable_sort(map.areas.begin(), map.areas.end(), [](auto& a, auto& b) { return a.index < b.index; });
+    const std::vector<Vec2>& base = map.areas.front().bound;
+    map.cameraStart = std::accumulate(base.begin(), base.end(), Vec2{}) / static_cast<float>(base.size());
+    for (const Layer& layer : layers) ReadLayer(layer);
   }
 
   MapFile map;
 
  private:
-  Vec2 PointOf(const Json& object) const { return Vec2{object["x"].AsFloat(), -object["y"].AsFloat()} / pixelsPerUnit; }
+  struct Layer {
+    const Json& json;
+    Vec2 offset;
+  };
+
+  struct Tile {
+    int index = 0;
+    Vec2 anchorToCentre;
+    std::string type;  // of the objects that have none of their own
+  };
+
+  Vec2 InUnits(const Json& x, const Json& y) const { return Vec2{x.AsFloat(), -y.AsFloat()} / pixelsPerUnit; }
+  Vec2 PointOf(const Json& object) const { return InUnits(object["x"], object["y"]); }
   MapArea* AreaOf(const Json& object) { return FindBy(map.areas, &MapArea::index, Property(object, "index").AsInt()); }
 
   void ReadTileset(const Json& tileset, std::string_view key) {
+    const Vec2 anchorToCentre = AnchorToCentre(tileset["objectalignment"].AsString());
     for (const Json& tile : tileset["tiles"].Items()) {
-      tileOfGid[tileset["firstgid"].AsInt64() + tile["id"].AsInt()] = static_cast<int>(map.tiles.size());
+      const std::int64_t gid = tileset["firstgid"].AsInt64() + tile["id"].AsInt();
+      tileOfGid[gid] = {static_cast<int>(map.tiles.size()), anchorToCentre, TypeOf(tile)};
       map.tiles.push_back(PictureKey(key, tile["image"].AsString()));
     }
   }
 
-  void ReadAreas(const Json& layer) {
-    for (const Json& object : layer["objects"].Items()) {
-      if (object["type"].AsString() != "Area") continue;
-      MapArea area{.index = Property(object, "index").AsInt()};
-      for (const Json& point : object["polygon"].Items()) area.bound.push_back(PointOf(object) + PointOf(point));
-      if (area.bound.size() >= kLeastBoundPoints) map.areas.push_back(std::move(area));
+  void GatherLayers(const Json& group, Vec2 groupOffset) {
+    for (const Json& layer : group["layers"].Items()) {
+      const Vec2 offset = groupOffset + InUnits(layer["offsetx"], layer["offsety"]);
+      layers.push_back({layer, offset});
+      GatherLayers(layer, offset);
     }
   }
 
-  void ReadLayer(const Json& layer) {
+  void ReadAreas(const Layer& layer) {
+    for (const Json& object : layer.json["objects"].Items()) {
+      if (TypeOf(object) != "Area") continue;
+      const Vec2 origin = layer.offset + PointOf(object);
+      std::vector<Vec2> outline;
+      for (const Json& point : object["polygon"].Items()) outline.push_back(origin + PointOf(point));
+      if (outline.empty()) outline = {origin, origin + InUnits(object["width"], object["height"])};
+      map.areas.push_back({.index = Property(object, "index").AsInt(), .bound = BoundOf(std::move(outline))});
+    }
+  }
+
+  void ReadLayer(const Layer& layer) {
     std::vector<const Json*> objects;
-    for (const Json& object : layer["objects"].Items()) objects.push_back(&object);
-    if (layer["draworder"].AsString() == "topdown") {
+    for (const Json& object : layer.json["objects"].Items()) objects.push_back(&object);
+    if (layer.json["draworder"].AsString() == "topdown") {
       const auto isBehind = [](const Json* a, const Json* b) { return (*a)["y"].AsFloat() < (*b)["y"].AsFloat(); };
       std::stable_sort(objects.begin(), objects.end(), isBehind);
     }
-    std::vector<MapPicture>& pictures = layer["name"].AsString() == "Ground" ? map.ground : map.scene;
+    std::vector<MapPicture>& pictures = layer.json["name"].AsString() == "Ground" ? map.ground : map.scene;
     for (const Json* object : objects) {
+      const Vec2 point = layer.offset + PointOf(*object);
       if (object->Has("gid")) {
-        ReadPicture(*object, pictures);
+        ReadPicture(*object, point, pictures);
       } else {
-        ReadMark(*object);
+        ReadMark(*object, point);
       }
     }
   }
 
-  void ReadPicture(const Json& object, std::vector<MapPicture>& layer) {
+  void ReadPicture(const Json& object, Vec2 anchor, std::vector<MapPicture>& layer) {
     const std::int64_t gid = object["gid"].AsInt64();
-    const auto tile = tileOfGid.find(gid & kTileBits);
-    if (tile == tileOfGid.end()) return;
-    MapPicture picture{.tile = tile->second,
-                       .centre = PointOf(object),
-                       .size = Vec2{object["width"].AsFloat(), object["height"].AsFloat()} / pixelsPerUnit,
-                       .rotation = -object["rotation"].AsFloat(),
-                       .mirrored = (gid & kMirroredBit) != 0,
+    const auto found = tileOfGid.find(gid & kTileBits);
+    if (found == tileOfGid.end()) return;
+    const Tile& tile = found->second;
+    const Vec2 size = Vec2{object["width"].AsFloat(), object["height"].AsFloat()} / pixelsPerUnit;
+    const float rotation = -object["rotation"].AsFloat();
+    const bool isUpsideDown = (gid & kUpsideDownBit) != 0;  // which is mirrored, and turned half round
+    MapPicture picture{.tile = tile.index,
+                       .centre = anchor + Turned(size * tile.anchorToCentre, rotation),
+                       .size = size,
+                       .rotation = isUpsideDown ? rotation + 180 : rotation,
+                       .mirrored = ((gid & kMirroredBit) != 0) != isUpsideDown,
                        .motion = MotionOf(object)};
-    const std::string& type = object["type"].AsString();
-    if (type == "FindObject") picture.placement = PlacementOf(object);
-    if (type != "Cover") {
+    const std::string& type = TypeOf(object).empty() ? tile.type : TypeOf(object);
+    if (type == "FindObject") {
+      picture.placement = PlacementOf(object, size);
+      map.scene.push_back(std::move(picture));
+    } else if (type != "Cover") {
       layer.push_back(std::move(picture));
     } else if (MapArea* area = AreaOf(object)) {
       area->clouds.push_back(std::move(picture));
@@ -124,12 +186,15 @@ class MapReader {
     return motion.period > 0 ? motion : MapMotion{};
   }
 
-  MapPlacement PlacementOf(const Json& object) const {
-    const auto number = [&](std::string_view name) { return Property(object, name).AsInt(); };
-    const Vec2 touchPixels{Property(object, "touchWidth").AsFloat(), Property(object, "touchHeight").AsFloat()};
-    MapPlacement placement{.identity = {.uid = number("uid"), .id = number("id"), .questID = number("questID")},
-                           .touchSize = touchPixels / pixelsPerUnit,
-                           .bonusStage = number("bonusStage")};
+  MapPlacement PlacementOf(const Json& object, Vec2 pictureSize) const {
+    const auto number = [&](std::string_view name, int usual = 0) { return Property(object, name).AsInt(usual); };
+    const auto touch = [&](std::string_view name, float side) {
+      return Property(object, name).AsFloat((side + kTouchMargin) * pixelsPerUnit) / pixelsPerUnit;
+    };
+    MapPlacement placement{
+        .identity = {.uid = number("uid", object["id"].AsInt()), .id = number("id"), .questID = number("questID", 1)},
+        .touchSize = {touch("touchWidth", pictureSize.x), touch("touchHeight", pictureSize.y)},
+        .bonusStage = number("bonusStage")};
     if (const int count = number("ifCount")) placement.conditions.push_back({EFindCondition::Count, count});
     if (const int first = number("ifFoundID")) {
       placement.conditions.push_back({EFindCondition::Index, first, number("ifFoundUID")});
@@ -137,16 +202,17 @@ class MapReader {
     return placement;
   }
 
-  void ReadMark(const Json& object) {
-    const std::string& type = object["type"].AsString();
-    if (type == "Npc") map.npcs.emplace(Property(object, "NpcID").AsInt(), PointOf(object));
-    if (type == "CameraStart") map.cameraStart = PointOf(object);
-    if (type == "LuloShop") map.luloShop = PointOf(object);
-    if (type == "KeyAnchor" && AreaOf(object)) AreaOf(object)->keyAnchor = PointOf(object);
+  void ReadMark(const Json& object, Vec2 point) {
+    const std::string& type = TypeOf(object);
+    if (type == "Npc") map.npcs.emplace(Property(object, "NpcID").AsInt(), point);
+    if (type == "CameraStart") map.cameraStart = point;
+    if (type == "LuloShop") map.luloShop = point;
+    if (type == "KeyAnchor" && AreaOf(object)) AreaOf(object)->keyAnchor = point;
   }
 
   float pixelsPerUnit;
-  std::map<std::int64_t, int> tileOfGid;
+  std::map<std::int64_t, Tile> tileOfGid;
+  std::vector<Layer> layers;  // in drawing order, with the groups unfolded
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr double kLeastScreenWidth = 44;
 constexpr double kAreaMargin = 150;
 constexpr double kTopMargin = 340;
 constexpr double kBottomMargin = 280;
+constexpr Point kCornerButtons{240, 900};
 
 bool IsClouded(const Rect& rect, const Sprites& clouds) {
   return std::any_of(clouds.begin(), clouds.end(),
@@ -29,7 +30,11 @@ Hider::Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect&
       gallery(gallery),
       reachable{bounds.left, bounds.top + kTopMargin, bounds.right, bounds.bottom - kBottomMargin},
       keptClear(std::move(keptClear)),
-      dice(seed) {}
+      dice(seed) {
+  for (const double left : {bounds.left, bounds.right - kCornerButtons.x}) {
+    this->keptClear.push_back({left, bounds.top, left + kCornerButtons.x, bounds.top + kCornerButtons.y});
+  }
+}
 
 Point Hider::Beside(const Sprite& screen, double size) {
   const double reach = dice.Between(0.1, 0.5) * screen.pose.size.x + dice.Between(0.1, 0.4) * size;

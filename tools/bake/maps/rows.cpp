@@ -1,5 +1,7 @@
 #include "bake/maps/rows.h"
 
+#include "foundation/quests/quest_records.h"
+
 namespace zorvane::bake::maps {
 namespace {
 
@@ -119,7 +121,6 @@ class RowWriter {
   }
 
   void WriteCatchMode() {
-    constexpr int kAtOnce = -1, kAfterWembel = 1, kAfterEpisode = 2;
     const Statement& recipe = chapter.Get("recipe");
     Add("Catch_ChapterInfo", {{"ChapterID", id}, {"BoltCount", static_cast<int>(chapter.Number("catch-volts"))}});
     Add("Catch_RecipeDesc", {{"ChapterID", id}, {"NameID", Text(TextsOf(recipe), recipe)}, {"DescID", kRecipeReward}});
@@ -129,7 +130,7 @@ class RowWriter {
                                {"RewardProfile2", 3 * id - 1},
                                {"RewardProfile3", 3 * id}});
     for (const CatchQuest& quest : story.catchQuests) {
-      const int issuedBy = quest.afterWembel ? kAfterWembel : quest.episode > 1 ? kAfterEpisode : kAtOnce;
+      const int issuedBy = quest.afterWembel ? kCatchIssuedByWembel : quest.episode > 1 ? kCatchIssuedByEpisode : kCatchIssuedAtOnce;
       Add("Catch_QuestData", {{"QuestID", quest.id},
                               {"ChapterID", id},
                               {"Episode", quest.episode},

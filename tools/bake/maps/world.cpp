@@ -119,7 +119,7 @@ void World::HideHuntObjects() {
   const auto comesInTurn = [](const Quest& quest) {
     return quest.type == EQuestType::Default || quest.type == EQuestType::Preview;
   };
-  Hider hider(scene, land, gallery, scenery.Bounds(), Bubbles(), story.chapter);
+  Hider hider(scene, land, gallery, story.areas.back().cameraBound, Bubbles(), story.chapter);
   for (const Quest& quest : story.quests) {
     if (!comesInTurn(quest)) HideObjectsOf(quest, hider);
   }
@@ -170,7 +170,7 @@ void World::HideObjectsOf(const Quest& quest, Hider& hider) {
 void World::HideCatchObjects() {
   const Statement& blamed = chapter.Get("recipe");
   const Rect range = RangeOf(chapter);
-  Hider hider(scene, land, gallery, chapter.Bounds(), {}, story.chapter + 1);
+  Hider hider(scene, land, gallery, range, {}, story.chapter + 1);
   Dice dice(story.chapter);
   Stage stage(chapter, gallery, dice);
   for (const std::string& name : story.WantedNames()) stage.Forbid(name);
