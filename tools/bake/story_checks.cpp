@@ -42,7 +42,8 @@ bool IsRepeatQuest(const TableRow& quest) {
 class HuntWalk {
  public:
   HuntWalk(const Rows& quests, Rows areas, const Index& rewards) : rewards(rewards), closedAreas(std::move(areas)) {
-    std::sort(closedAreas.begin(), closedAreas.end(), [](auto* a, auto* b) { return a->Int("Index") < b->Int("Index"); });
+    std::sort(closedAreas.begin(), closedAreas.end(),
+              [](auto* a, auto* b) { return a->Int("Index") < b->Int("Index"); });
     for (bool movedOn = true; movedOn;) {
       movedOn = OpenWithKeys();
       for (const TableRow* quest : quests) movedOn |= Clear(*quest);
@@ -62,7 +63,8 @@ class HuntWalk {
 
   bool IsIssued(const TableRow& quest) const {
     const auto issues = [&](const std::string& trigger, const std::string& other) {
-      return Holds(quest, trigger) && (Holds(quest, other) || quest.Int("QuestGetType" + other) == ToInt(EQuestGetType::Error));
+      return Holds(quest, trigger) &&
+             (Holds(quest, other) || quest.Int("QuestGetType" + other) == ToInt(EQuestGetType::Error));
     };
     return granted.contains(quest.Int("QuestID")) || IsRepeatQuest(quest) || issues("1", "2") || issues("2", "1");
   }
@@ -198,11 +200,13 @@ class StoryChecker {
     const int quest = row.Int("QuestID");
     const int placed = censuses[key].placements[{quest, object}];
     if (placed >= wanted) return;
-    baker.Report(row.origin, Format("quest {0} asks for {1} of object {2}, and {3} has {4}", quest, wanted, object, key, placed));
+    baker.Report(row.origin,
+                 Format("quest {0} asks for {1} of object {2}, and {3} has {4}", quest, wanted, object, key, placed));
   }
 
   void CheckMark(const TableRow& row, const std::string& column, const std::set<int>& marks, const std::string& key) {
-    if (!marks.contains(row.Int(column))) baker.Report(row.origin, Format("{0} {1} is not on {2}", column, row.Int(column), key));
+    if (!marks.contains(row.Int(column)))
+      baker.Report(row.origin, Format("{0} {1} is not on {2}", column, row.Int(column), key));
   }
 
   const TableSet& tables;

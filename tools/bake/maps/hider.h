@@ -27,6 +27,7 @@ class Hider {
     Sprites clouds;
   };
 
+  // `bounds` is the camera's: nothing is hidden where the screen's buttons always cover it.
   Hider(const Scene& scene, const Land& land, Gallery& gallery, const Rect& bounds, std::vector<Rect> keptClear,
         std::uint32_t seed);
 

@@ -130,7 +130,9 @@ class RowWriter {
                                {"RewardProfile2", 3 * id - 1},
                                {"RewardProfile3", 3 * id}});
     for (const CatchQuest& quest : story.catchQuests) {
-      const int issuedBy = quest.afterWembel ? kCatchIssuedByWembel : quest.episode > 1 ? kCatchIssuedByEpisode : kCatchIssuedAtOnce;
+      const int issuedBy = quest.afterWembel   ? kCatchIssuedByWembel
+                           : quest.episode > 1 ? kCatchIssuedByEpisode
+                                               : kCatchIssuedAtOnce;
       Add("Catch_QuestData", {{"QuestID", quest.id},
                               {"ChapterID", id},
                               {"Episode", quest.episode},

@@ -139,6 +139,9 @@ class HuntPlayer {
     std::stable_sort(nodes.begin(), nodes.end(), [here](const Ref<Node>& a, const Ref<Node>& b) {
       return Distance(a->position, here) < Distance(b->position, here);
     });
+    // An album piece that is still out when its episode ends holds up the pieces after it.
+    std::stable_partition(nodes.begin(), nodes.end(),
+                          [](const Ref<Node>& node) { return IsCollectionId(node->Get<Findable>()->id); });
     return nodes;
   }
 
