@@ -6,8 +6,9 @@
 namespace zorvane {
 namespace {
 
-constexpr std::string_view kSceneNames[] = {"Logo",        "Login",  "Lobby",   "FindPicture", "FindPictureCatch", "WembelRun",
-                                            "TreeFrogRSP", "Ziz007", "Wemtris", "Waitlist",    "Rhythm"};
+constexpr std::string_view kSceneNames[] = {"Logo",      "Login",       "Lobby",  "FindPicture", "FindPictureCatch",
+                                            "WembelRun", "TreeFrogRSP", "Ziz007", "Wemtris",     "Waitlist",
+                                            "Rhythm"};
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The game's scenes and their keys. A scene is a function that fills an empty root:
 //
-//   RegisterScene(ESceneType::Lobby, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<LobbyManager>(LobbyView))); });
-//   LoadScene(ESceneType::Lobby);
+//   RegisterScene(ESceneType::Lobby, [](Node& root) { root.Add(ui::ScreenCanvas(ui::Make<LobbyManager>(LobbyView)));
+//   }); LoadScene(ESceneType::Lobby);
 #pragma once
 
 #include <optional>
@@ -12,7 +12,19 @@
 
 namespace zorvane {
 
-enum class ESceneType { Logo, Login, Lobby, FindPicture, FindPictureCatch, WembelRun, TreeFrogRSP, Ziz007, Wemtris, Waitlist, Rhythm };
+enum class ESceneType {
+  Logo,
+  Login,
+  Lobby,
+  FindPicture,
+  FindPictureCatch,
+  WembelRun,
+  TreeFrogRSP,
+  Ziz007,
+  Wemtris,
+  Waitlist,
+  Rhythm
+};
 
 std::string_view NameOf(ESceneType scene);
 std::string SceneKey(std::string_view name);

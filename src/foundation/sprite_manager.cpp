@@ -13,10 +13,10 @@ constexpr int kFindEventObjectBase = 300000;
 constexpr int kFirstBonusObject = 100000;
 
 constexpr std::pair<EItemClass, const char*> kItemPictures[] = {
-    {EItemClass::MiniGameCoin, "Item/Coin"},    {EItemClass::MiniGameOpen, "Item/Volt"},
-    {EItemClass::WembelKey, "Item/Key"},        {EItemClass::FOEnergy, "Item/Energy"},
-    {EItemClass::GameCash, "Item/Cash"},        {EItemClass::TimeResetItem, "Item/Clock"},
-    {EItemClass::GameCoupon, "Item/Coupon"},    {EItemClass::EventItem1, "Item/RaceToken"},
+    {EItemClass::MiniGameCoin, "Item/Coin"},     {EItemClass::MiniGameOpen, "Item/Volt"},
+    {EItemClass::WembelKey, "Item/Key"},         {EItemClass::FOEnergy, "Item/Energy"},
+    {EItemClass::GameCash, "Item/Cash"},         {EItemClass::TimeResetItem, "Item/Clock"},
+    {EItemClass::GameCoupon, "Item/Coupon"},     {EItemClass::EventItem1, "Item/RaceToken"},
     {EItemClass::EventItem2, "Item/EventToken"}, {EItemClass::EventItem3, "Item/Stamp"}};
 
 Sprite Load(const std::string& key, const char* asker = "GetSpriteFindObject") {
@@ -47,13 +47,15 @@ Sprite SpriteManager::GetSprite(EItemClass itemClass, int id) {
 
 Sprite SpriteManager::GetSpriteFindObject(int id) {
   if (id > kFindEventObjectBase || id <= kPieceBase) return Load(Format("FindPicture/Objects/FindObject_{0:000}", id));
-  if (id > kEventObjectBase) return Load(Format("FindPicture/FindEvent/FindEventObjects/FindEventObject_{0:000}", id - kEventObjectBase));
+  if (id > kEventObjectBase)
+    return Load(Format("FindPicture/FindEvent/FindEventObjects/FindEventObject_{0:000}", id - kEventObjectBase));
   if (id > kQuestObjectBase) return Load(Format("FindPicture/Objects/QuestObject_{0:000}", id - kQuestObjectBase));
   return OrNone(Piece(id - kPieceBase));
 }
 
 Sprite SpriteManager::GetSpriteFindObjectCatch(int id) {
-  return Load(id >= kFirstBonusObject ? "FindPicture/CatchObjects/CatchObject_Bouns" : Format("FindPicture/CatchObjects/CatchObject_{0:000}", id));
+  return Load(id >= kFirstBonusObject ? "FindPicture/CatchObjects/CatchObject_Bouns"
+                                      : Format("FindPicture/CatchObjects/CatchObject_{0:000}", id));
 }
 
 Sprite SpriteManager::GetSpriteRecipeMini(int recipeId) {
@@ -65,7 +67,8 @@ Sprite SpriteManager::GetSpriteRecipeBig(int recipeId) {
 }
 
 Sprite SpriteManager::GetSpriteStamp(int book, int stamp) {
-  return Load(Format("Assets/Art/Sprites/Lobby/Album/StampPackage_Piece{0:00}/Stamp{0:00}_Piece{1:00}", book, stamp), "GetSpriteStamp");
+  return Load(Format("Assets/Art/Sprites/Lobby/Album/StampPackage_Piece{0:00}/Stamp{0:00}_Piece{1:00}", book, stamp),
+              "GetSpriteStamp");
 }
 
 Sprite SpriteManager::GetSpriteProfile(int id) { return Load(Format("Profile/Profile_{0:000}", id)); }

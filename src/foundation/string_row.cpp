@@ -6,12 +6,14 @@
 namespace zorvane {
 namespace {
 
-std::string WithLineBreaks(std::string text) {
+std::string WithLineBreaks(std::string_view text) {
   constexpr std::string_view kMark = "\\n";
-  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at)) {
-    text.replace(at, kMark.size(), "\n");
+  std::string result;
+  for (size_t at = text.find(kMark); at != text.npos; at = text.find(kMark)) {
+    result.append(text.substr(0, at)).push_back('\n');
+    text.remove_prefix(at + kMark.size());
   }
-  return text;
+  return result.append(text);
 }
 
 }  // namespace

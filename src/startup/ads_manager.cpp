@@ -32,9 +32,11 @@ AdRequest RequestFor(AdKind kind, const std::string& unitId, const char* adForma
                         .onClicked = logs("clicked"),
                         .onRewardEarned = logs("earned its reward"),
                         .onClosed = logs("closed"),
-                        .onPaid = [adFormat](double ecpm) {
-                          BackendManager::Instance().LogAnalyticsEventAdPaid(ecpm, Format("{0}_{1}", kAdPlatform, adFormat), adFormat);
-                        }}};
+                        .onPaid =
+                            [adFormat](double ecpm) {
+                              BackendManager::Instance().LogAnalyticsEventAdPaid(
+                                  ecpm, Format("{0}_{1}", kAdPlatform, adFormat), adFormat);
+                            }}};
 }
 
 void PayAdReward(const Action& reward) {

@@ -78,7 +78,8 @@ void PurchaseManager::ProcessPurchase(const std::string& productId) {
 // So that its cell, too, stops offering what the player now has for good.
 void PurchaseManager::AnnounceShortAdRemoval() {
   for (const ShopGoodsData& goods : Rows<ShopGoodsData>()) {
-    if (goods.RewardType1 == EItemClass::AdsRemove && goods.RewardValue < kShortBelowDays) return OnShopBuyDone.Fire(goods.UID);
+    if (goods.RewardType1 == EItemClass::AdsRemove && goods.RewardValue < kShortBelowDays)
+      return OnShopBuyDone.Fire(goods.UID);
   }
 }
 

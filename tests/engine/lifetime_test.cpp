@@ -67,7 +67,8 @@ TEST_F(LifetimeTest, CallbacksComeInOrderAndOnlyInsideTheWorld) {
   Run(1);
   node.Show();
   node.Destroy();
-  EXPECT_THAT(trace, ElementsAre("awake", "enable", "start", "update", "late", "disable", "enable", "disable", "destroy"));
+  EXPECT_THAT(trace,
+              ElementsAre("awake", "enable", "start", "update", "late", "disable", "enable", "disable", "destroy"));
   EXPECT_FALSE(probe);
 
   Run(1);

@@ -66,7 +66,7 @@ TEST_F(PhysicsTest, PointQueriesFollowShapeTransformAndActiveState) {
   CircleCollider& circle = Place<CircleCollider>("O", {1, 1}, 1.f);
 
   const std::pair<Vec2, const char*> cases[] = {
-      {{-1.3, -1.3}, "B"}, {{1, -1}, ""},    {{0.9, 0.9}, "OB"}, {{0.4, 0.4}, "BO"}, {{1.9, 1.9}, ""},
+      {{-1.3, -1.3}, "B"}, {{1, -1}, ""},     {{0.9, 0.9}, "OB"}, {{0.4, 0.4}, "BO"}, {{1.9, 1.9}, ""},
       {{10, 3.9}, "C"},    {{10.9, 3.9}, ""}, {{10, -2.1}, ""},   {{20.5, 1}, "P"},   {{22, 3}, ""},
   };
   for (const auto& [point, tags] : cases) EXPECT_EQ(TagsAt(point), tags) << point.x << ", " << point.y;

@@ -21,7 +21,8 @@ TEST_F(ShopTest, AnOfferWithoutGoodsTakesNoPrice) {
   RegisterBuyChecks();
   User().userInfo.diaCount = 50;
   const ShopData offer{.UID = 7, .CostType = static_cast<ECostType>(EItemClass::GameCash), .Cost = 50};
-  ShowPopup(PopupBoxType::PopupBoxShopBuyCheck, PopupBoxShopBuyCheckParam{.shopDataJson = offer, .isBuyAvailability = true});
+  ShowPopup(PopupBoxType::PopupBoxShopBuyCheck,
+            PopupBoxShopBuyCheckParam{.shopDataJson = offer, .isBuyAvailability = true});
   RunFrames(3);
   FindInScene<PopupBoxShopBuyCheck>()->OnClickBuy();
   EXPECT_EQ(User().userInfo.diaCount, 50);

@@ -78,8 +78,14 @@ TEST_F(DeviceTest, OpensOnlyLinksAndSavesOnlyIntoTheGallery) {
 TEST(SystemLanguage, IsReadFromTagsAndLocaleNames) {
   using enum SystemLanguage;
   const std::pair<const char*, SystemLanguage> cases[] = {
-      {"ko_KR.UTF-8", Korean}, {"kok_IN", Other},     {"zh-Hant", ChineseTraditional}, {"zh_TW", ChineseTraditional},
-      {"zh_CN.UTF-8", Other},  {"zh-Hans-HK", Other}, {"en", English},                 {"C", Other},
+      {"ko_KR.UTF-8", Korean},
+      {"kok_IN", Other},
+      {"zh-Hant", ChineseTraditional},
+      {"zh_TW", ChineseTraditional},
+      {"zh_CN.UTF-8", Other},
+      {"zh-Hans-HK", Other},
+      {"en", English},
+      {"C", Other},
   };
   for (const auto& [tag, language] : cases) EXPECT_EQ(ParseSystemLanguage(tag), language) << tag;
 }

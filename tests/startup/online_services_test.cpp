@@ -1,7 +1,7 @@
+#include "platform/services/online_services.h"
+#include "engine/core/time.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/state_fixture.h"
-#include "engine/core/time.h"
-#include "platform/services/online_services.h"
 #include "startup/ads_manager.h"
 #include "startup/backend_manager.h"
 #include "startup/banner_ads_area.h"
@@ -75,7 +75,8 @@ TEST(BannerSpace, HasExtraRoomOnlyWithoutASystemBar) {
 }
 
 TEST_F(OnlineTest, APurchaseIsGrantedOnceAndCountedByTheDay) {
-  JsonManager::Instance().SetJson<ShopData>({{.UID = 5, .CostType = ECostType::Purchase, .Cost_KR = 1200, .ProductID = "cash"}});
+  JsonManager::Instance().SetJson<ShopData>(
+      {{.UID = 5, .CostType = ECostType::Purchase, .Cost_KR = 1200, .ProductID = "cash"}});
   JsonManager::Instance().SetJson<ShopGoodsData>({{.UID = 5, .RewardType1 = EItemClass::GameCash, .RewardValue = 10}});
   PurchaseManager& purchases = PurchaseManager::Instance();
   purchases.InitializePurchasing();

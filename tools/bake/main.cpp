@@ -33,8 +33,10 @@ int main(int argc, char** argv) try {
   }
   const bool strict = std::erase(arguments, "--strict") > 0;
   if (arguments.size() != 2) {
-    std::fputs("usage: bake [--strict] <checkout> <output folder>\n"
- "       bake --preview <checkout> <chapter> <folder> [seed]\n", stderr);
+    std::fputs(
+        "usage: bake [--strict] <checkout> <output folder>\n"
+        "       bake --preview <checkout> <chapter> <folder> [seed]\n",
+        stderr);
     return EXIT_FAILURE;
   }
   const Options options{fs::canonical(arguments[0]), fs::weakly_canonical(fs::absolute(arguments[1])), CacheFolder(),

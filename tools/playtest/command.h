@@ -1,6 +1,7 @@
 // The words that a play script may use. A file makes its own known:
 //
-//   const playtest::Command play("play-spy", [](Stage& stage, const Arguments& arguments) { ...; return Json(score); });
+//   const playtest::Command play("play-spy", [](Stage& stage, const Arguments& arguments) { ...; return Json(score);
+//   });
 //
 // A command fails by throwing std::runtime_error; what it returns is the "value" of its answer.
 #pragma once

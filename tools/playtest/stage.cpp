@@ -46,7 +46,8 @@ void Stage::Start() {
 void Stage::Frame() {
   World& world = game->GetWorld();
   AwaitServices();
-  if (world.GetWorkers().IsBusy(TaskKind::Remote)) std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
+  if (world.GetWorkers().IsBusy(TaskKind::Remote))
+    std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   device->AdvanceClock(1.0 / 60);
   world.RunFrame(kFrameSeconds);
 }
@@ -94,7 +95,8 @@ std::vector<std::string> Stage::TakeErrors() {
 std::vector<std::string> Stage::TakeUnexpectedErrors() {
   const std::lock_guard lock(errorsMutex);
   std::erase_if(unchecked, [&](const std::string& error) {
-    return std::any_of(allowed.begin(), allowed.end(), [&](const auto& text) { return error.find(text) != error.npos; });
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const auto& text) { return error.find(text) != error.npos; });
   });
   return std::exchange(unchecked, {});
 }

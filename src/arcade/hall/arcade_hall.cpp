@@ -23,9 +23,12 @@ class ArcadeHall : public Component {
 
 ui::View Marquee() {
   ui::View sign = ui::Stack(ui::Picture("Arcade/Marquee", 1020, 260),
-                            ui::Label(Localize(Str::ArcadeHall), theme::kBigNumber.Sized(110)) | ui::At(0, 14) | ui::Plays(theme::Pulse(0.04f)),
-                            ui::Icon("Icon/glowing-star", 110) | ui::At(-340, 12), ui::Icon("Icon/glowing-star", 110) | ui::At(340, 12));
-  return ui::Stack(sign, ui::Icon("Mascot/Tazzel", 260) | ui::At(-640, 0) | ui::Plays(theme::Bob(8))) | ui::Height(kMarqueeHeight);
+                            ui::Label(Localize(Str::ArcadeHall), theme::kBigNumber.Sized(110)) | ui::At(0, 14) |
+                                ui::Plays(theme::Pulse(0.04f)),
+                            ui::Icon("Icon/glowing-star", 110) | ui::At(-340, 12),
+                            ui::Icon("Icon/glowing-star", 110) | ui::At(340, 12));
+  return ui::Stack(sign, ui::Icon("Mascot/Tazzel", 260) | ui::At(-640, 0) | ui::Plays(theme::Bob(8))) |
+         ui::Height(kMarqueeHeight);
 }
 
 ui::View Cards() {

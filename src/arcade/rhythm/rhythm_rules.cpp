@@ -54,15 +54,18 @@ ERhythmFeedBack Judge(float distance) {
   return std::abs(distance) < kGoodWithin ? ERhythmFeedBack::Good : ERhythmFeedBack::Bad;
 }
 
-int PointsFor(ERhythmFeedBack judgement, int combo, const Rhythm_ConstValue& values, const std::vector<Rhythm_Combo>& combos) {
+int PointsFor(ERhythmFeedBack judgement, int combo, const Rhythm_ConstValue& values,
+              const std::vector<Rhythm_Combo>& combos) {
   const int points[] = {0, values.Score_Bad, values.Score_Good, values.Score_Perfect};
-  const auto band = std::find_if(combos.begin(), combos.end(),
-                                 [&](const Rhythm_Combo& row) { return row.ComboMin <= combo && combo <= row.ComboMax; });
+  const auto band = std::find_if(combos.begin(), combos.end(), [&](const Rhythm_Combo& row) {
+    return row.ComboMin <= combo && combo <= row.ComboMax;
+  });
   return static_cast<int>((band == combos.end() ? 1 : band->Ratio) * points[IndexOf(judgement)]);
 }
 
 float GaugeChangeFor(ERhythmFeedBack judgement, const Rhythm_ConstValue& values) {
-  const float changes[] = {values.TimeValue_Miss, values.TimeValue_Bad, values.TimeValue_Good, values.TimeValue_Perfect};
+  const float changes[] = {values.TimeValue_Miss, values.TimeValue_Bad, values.TimeValue_Good,
+                           values.TimeValue_Perfect};
   return changes[IndexOf(judgement)];
 }
 

@@ -41,7 +41,8 @@ double DueTime(int slot, float speed);
 
 // `distance` is from the judge point, in world units.
 ERhythmFeedBack Judge(float distance);
-int PointsFor(ERhythmFeedBack judgement, int combo, const Rhythm_ConstValue& values, const std::vector<Rhythm_Combo>& combos);
+int PointsFor(ERhythmFeedBack judgement, int combo, const Rhythm_ConstValue& values,
+              const std::vector<Rhythm_Combo>& combos);
 float GaugeChangeFor(ERhythmFeedBack judgement, const Rhythm_ConstValue& values);
 
 }  // namespace rhythm

@@ -13,7 +13,8 @@ constexpr Color kPond = Rgb(0x7FD8EE);
 constexpr float kSideX = 290;
 
 ui::View ShownHand(bool isEnemy, RSPHand hand) {
-  return ui::Stack(ui::Icon(isEnemy ? "Rsp/FrogRing" : "Rsp/PlayerRing", 460), ui::Icon(HandPicture(isEnemy, hand), 290),
+  return ui::Stack(ui::Icon(isEnemy ? "Rsp/FrogRing" : "Rsp/PlayerRing", 460),
+                   ui::Icon(HandPicture(isEnemy, hand), 290),
                    theme::Tag(isEnemy ? Str::RspOpponentName : Str::ArcadeYou) | ui::At(0, -205)) |
          ui::At(isEnemy ? -kSideX : kSideX, 190);
 }
@@ -27,8 +28,9 @@ ui::View Example(RSPHand enemy, RSPHand player) {
                      isPressed ? TappingHand() | ui::At(130, -30) : ui::View()) |
            ui::At(x, -240);
   };
-  return ui::Stack(ShownHand(true, enemy), ShownHand(false, player), theme::Starburst("VS", theme::kRed, 150) | ui::At(0, 190),
-                   button(ERSPResult::Win, -kSideX), button(ERSPResult::Lose, kSideX),
+  return ui::Stack(ShownHand(true, enemy), ShownHand(false, player),
+                   theme::Starburst("VS", theme::kRed, 150) | ui::At(0, 190), button(ERSPResult::Win, -kSideX),
+                   button(ERSPResult::Lose, kSideX),
                    right == ERSPResult::Draw ? BothKeysView(84) | ui::At(30, -390) : ui::View());
 }
 
@@ -53,9 +55,12 @@ ui::View AnswerButtonView(ERSPResult answer, float width) {
 ui::View BothKeysView(float keySize) {
   const auto key = [&](theme::Sign arrow) {
     return ui::Stack(theme::Symbol(arrow, keySize * 0.5f, theme::kInk)) | ui::Size(keySize) |
-           ui::Background({.color = kWhite, .radius = 20, .bottom = theme::kWell, .outline = 5, .outlineColor = theme::kInk});
+           ui::Background(
+               {.color = kWhite, .radius = 20, .bottom = theme::kWell, .outline = 5, .outlineColor = theme::kInk});
   };
-  return ui::Row(key(theme::Sign::Left), theme::Symbol(theme::Sign::Plus, keySize * 0.6f, theme::kGold), key(theme::Sign::Right)) | ui::Gap(10);
+  return ui::Row(key(theme::Sign::Left), theme::Symbol(theme::Sign::Plus, keySize * 0.6f, theme::kGold),
+                 key(theme::Sign::Right)) |
+         ui::Gap(10);
 }
 
 }  // namespace zorvane

@@ -9,7 +9,9 @@ namespace {
 
 constexpr Color kWallpaper = Rgb(0x47448A);
 
-ui::View HattedSpy(bool isRed, const char* state) { return ui::Stack(SpyPicture(isRed, state), SpyPicture(isRed, "Hat")); }
+ui::View HattedSpy(bool isRed, const char* state) {
+  return ui::Stack(SpyPicture(isRed, state), SpyPicture(isRed, "Hat"));
+}
 
 // An open door with a sign below it, on the left or the right of a guide page.
 ui::View Example(float side, ui::View occupant, StringId sign, Color color) {
@@ -25,7 +27,8 @@ ui::View SpiesPicture() {
 }
 
 ui::View FriendsPicture() {
-  ui::View captive = ui::Stack(HattedSpy(false, "Idle") | ui::At(kCaptorPlace), HostagePicture() | ui::At(kHostagePlace));
+  ui::View captive =
+      ui::Stack(HattedSpy(false, "Idle") | ui::At(kCaptorPlace), HostagePicture() | ui::At(kHostagePlace));
   return ui::Stack(Example(-1, InnocentPicture("Tazzel"), Str::SpyHoldFire, theme::kTeal),
                    Example(1, std::move(captive), Str::SpyWait, theme::kOrange));
 }

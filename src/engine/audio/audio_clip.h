@@ -12,7 +12,8 @@ namespace zorvane {
 
 class AudioClip {
  public:
-  // `key` has no extension: "Audio/BGM/BGM_Lobby". Null when there is no such mono or stereo sound. Any thread may load.
+  // `key` has no extension: "Audio/BGM/BGM_Lobby". Null when there is no such mono or stereo sound. Any thread may
+  // load.
   static std::shared_ptr<AudioClip> Load(const std::string& key);
   static std::shared_ptr<AudioClip> FromBytes(std::string key, std::string fileBytes);
   ~AudioClip();

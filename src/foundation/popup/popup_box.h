@@ -95,8 +95,10 @@ void ClosePopup(Ref<Node> popup);
 
 // `build` writes the view of a T. `sample` returns a record with which the play-test tool can show the popup.
 template <class T, class Build>
-void RegisterPopup(PopupBoxType type, Build build, PopupBox::Sample sample = [] { return PopupParam(); }) {
-  PopupBox::Instance().Register(type, [build]() -> std::unique_ptr<Node> { return ui::Make<T>(build); }, std::move(sample));
+void RegisterPopup(
+    PopupBoxType type, Build build, PopupBox::Sample sample = [] { return PopupParam(); }) {
+  PopupBox::Instance().Register(
+      type, [build]() -> std::unique_ptr<Node> { return ui::Make<T>(build); }, std::move(sample));
 }
 
 }  // namespace zorvane

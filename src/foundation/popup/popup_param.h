@@ -29,8 +29,8 @@ Param OnLayer(PopupCanvasType layer, Param param = {}) {
 class PopupParam {
  public:
   template <class Param = PopupBoxBaseParam>
-    requires std::is_base_of_v<PopupBoxBaseParam, Param>
-  PopupParam(Param param = {}) : record(std::make_shared<Param>(std::move(param))), type(&typeid(Param)) {}
+  requires std::is_base_of_v<PopupBoxBaseParam, Param> PopupParam(Param param = {})
+      : record(std::make_shared<Param>(std::move(param))), type(&typeid(Param)) {}
 
   const PopupBoxBaseParam& Base() const { return *record; }
   template <class Param>

@@ -24,7 +24,8 @@ ui::View EventGetRewardView(PopupBoxEventGetReward& popup) {
   return theme::Sheet({.title = Str::Congratulations, .mascot = "Mascot/Wembel", .confetti = true}, Treasure(),
                       ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(ui::Grid(kColumns) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) | FIELD(popup, transTopGroup));
+         ui::With(ui::Grid(kColumns) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) |
+                  FIELD(popup, transTopGroup));
 }
 
 ui::View GetRewardView(PopupBoxGetReward& popup) {
@@ -34,7 +35,8 @@ ui::View GetRewardView(PopupBoxGetReward& popup) {
 }
 
 std::vector<FO_RewardData> SampleRewards() {
-  return {ToReward(EItemClass::MiniGameCoin, -1, 5), ToReward(EItemClass::FOEnergy, -1, 15), ToReward(EItemClass::GameCash, -1, 120)};
+  return {ToReward(EItemClass::MiniGameCoin, -1, 5), ToReward(EItemClass::FOEnergy, -1, 15),
+          ToReward(EItemClass::GameCash, -1, 120)};
 }
 
 }  // namespace
@@ -54,7 +56,8 @@ void PopupBoxEventGetReward::Start() {
 
 void PopupBoxEventGetReward::OnEffectFirstEnd() {
   if (std::exchange(isAudio, true)) return;
-  for (const FO_RewardData& reward : param.rewardDatas) AudioManager::Instance().OnSFXGetSound(reward.RewardType1, reward.RewardType2);
+  for (const FO_RewardData& reward : param.rewardDatas)
+    AudioManager::Instance().OnSFXGetSound(reward.RewardType1, reward.RewardType2);
 }
 
 void PopupBoxGetReward::Start() {

@@ -12,10 +12,12 @@ void Gauge::Draw(Painter& painter, const Rect& rect) const {
   if (fillAmount > 0) {
     // Even a little is a whole rounded end.
     const float height = inside.Height();
-    const Rect fill{inside.min, {inside.min.x + std::max(inside.Width() * Clamp01(fillAmount), height * 0.6f), inside.max.y}};
+    const Rect fill{inside.min,
+                    {inside.min.x + std::max(inside.Width() * Clamp01(fillAmount), height * 0.6f), inside.max.y}};
     const Rect rounded = Rect::Around(fill.Centre(), {fill.Width(), std::min(height, fill.Width() * 1.25f)});
     painter.FillRect(rounded, color, kRound);
-    painter.FillRect({fill.At({0, 0.58}) + Vec2{height / 3, 0}, fill.At({1, 0.86}) - Vec2{height / 3, 0}}, kWhite.WithAlpha(0.35f), kRound);
+    painter.FillRect({fill.At({0, 0.58}) + Vec2{height / 3, 0}, fill.At({1, 0.86}) - Vec2{height / 3, 0}},
+                     kWhite.WithAlpha(0.35f), kRound);
   }
   for (int i = 1; i < segments; ++i) {
     const float share = static_cast<float>(i) / segments;

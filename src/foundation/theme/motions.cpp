@@ -19,7 +19,10 @@ Clip Pulse(float amount, float period, float phase) {
 }
 
 Clip Breathe(float period, float phase) {
-  return Clip("Breathe").ScaleX({{0, 1}, {period / 2, 0.98}, {period, 1}}).ScaleY({{0, 1}, {period / 2, 1.04}, {period, 1}}).Loop(phase);
+  return Clip("Breathe")
+      .ScaleX({{0, 1}, {period / 2, 0.98}, {period, 1}})
+      .ScaleY({{0, 1}, {period / 2, 1.04}, {period, 1}})
+      .Loop(phase);
 }
 
 Clip Spin(float period) { return Clip("Spin").Rotation({{0, 0}, {period, -360, Ease::Linear}}).Loop(); }
@@ -27,25 +30,33 @@ Clip Spin(float period) { return Clip("Spin").Rotation({{0, 0}, {period, -360, E
 Clip Blink(float period) { return Clip("Blink").Alpha({{0, 1}, {period / 2, 0.35}, {period, 1}}).Loop(); }
 
 Clip Wiggle(float period) {
-  return Clip("Wiggle").Rotation({{0, 0}, {0.1, 10}, {0.22, -9}, {0.34, 6}, {0.46, -3}, {0.56, 0}}).Lasting(period).Loop();
+  return Clip("Wiggle")
+      .Rotation({{0, 0}, {0.1, 10}, {0.22, -9}, {0.34, 6}, {0.46, -3}, {0.56, 0}})
+      .Lasting(period)
+      .Loop();
 }
 
 Clip PopIn() { return Clip("PopIn").Scale({{0, 0}, {0.3, 1, Ease::OutBack}}); }
 
 Clip PopupScaleAnim() {
-  return Clip("PopupScaleAnim").Scale({{0, 0.3}, {0.16, 1.1, Ease::Linear}, {0.2, 0.97, Ease::Linear}, {0.22, 1, Ease::Linear}});
+  return Clip("PopupScaleAnim")
+      .Scale({{0, 0.3}, {0.16, 1.1, Ease::Linear}, {0.2, 0.97, Ease::Linear}, {0.22, 1, Ease::Linear}});
 }
 
 Clip FadeIn(float seconds) { return Clip("FadeIn").Alpha({{0, 0}, {seconds, 1, Ease::Out}}); }
 
 Clip SlideIn(float fromX, float fromY, float seconds) {
-  return Clip("SlideIn").X({{0, fromX}, {seconds, 0, Ease::OutBack}}).Y({{0, fromY}, {seconds, 0, Ease::OutBack}}).Alpha({{0, 0}, {seconds / 3, 1}});
+  return Clip("SlideIn")
+      .X({{0, fromX}, {seconds, 0, Ease::OutBack}})
+      .Y({{0, fromY}, {seconds, 0, Ease::OutBack}})
+      .Alpha({{0, 0}, {seconds / 3, 1}});
 }
 
 Clip Bump(float amount) { return Clip("Bump").Scale({{0, 1}, {0.08, 1 + amount, Ease::Out}, {0.28, 1}}); }
 
 Clip Shake(float distance) {
-  return Clip("Shake").X({{0, 0}, {0.05, distance}, {0.13, -distance}, {0.21, distance / 2}, {0.28, -distance / 3}, {0.35, 0}});
+  return Clip("Shake").X(
+      {{0, 0}, {0.05, distance}, {0.13, -distance}, {0.21, distance / 2}, {0.28, -distance / 3}, {0.35, 0}});
 }
 
 Clip RiseAndFade(float height, float seconds) {

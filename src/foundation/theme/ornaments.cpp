@@ -9,18 +9,22 @@ namespace {
 
 std::vector<Vec2> StarPoints(Vec2 centre, int tips, float outer, float inner) {
   std::vector<Vec2> points;
-  for (int i = 0; i < 2 * tips; ++i) points.push_back(centre + Vec2::FromAngle(90 + i * 180.f / tips) * (i % 2 ? inner : outer));
+  for (int i = 0; i < 2 * tips; ++i)
+    points.push_back(centre + Vec2::FromAngle(90 + i * 180.f / tips) * (i % 2 ? inner : outer));
   return points;
 }
 
 void PaintRounded(Painter& painter, const std::vector<Vec2>& points, Color color, float width, bool closed) {
-  for (std::size_t i = 0; i + !closed < points.size(); ++i) painter.Line(points[i], points[(i + 1) % points.size()], color, width);
+  for (std::size_t i = 0; i + !closed < points.size(); ++i)
+    painter.Line(points[i], points[(i + 1) % points.size()], color, width);
   if (closed) painter.FillPolygon(points, color);
 }
 
 // Signs are drawn in a square of two units around the origin.
 void PaintSign(Painter& painter, Sign sign, Color color, float edge) {
-  const auto stroke = [&](const std::vector<Vec2>& points, float width = 0.36f) { PaintRounded(painter, points, color, width + edge, false); };
+  const auto stroke = [&](const std::vector<Vec2>& points, float width = 0.36f) {
+    PaintRounded(painter, points, color, width + edge, false);
+  };
   const auto fill = [&](const std::vector<Vec2>& points) { PaintRounded(painter, points, color, 0.16f + edge, true); };
   const auto arrow = [&](float heading) {
     const Transform turn = Transform::Of({}, heading, {1, 1});
@@ -72,12 +76,15 @@ ui::View Tag(Caption caption, Color color, Sprite icon) {
 }
 
 ui::View Badge(Caption caption, Color color, float size) {
-  return ui::Stack(ui::Label(caption.text, kTagText.Sized(size * 0.55f))) | ui::Padding(size / 5, 0) | ui::Height(size) |
-         ui::MinSize(size, 0) | ui::Background([](Painter& painter, const Rect& rect, Color fill) {
-           painter.FillRect(rect, kInk, kRound);
-           painter.FillRect(rect.Grown(-rect.Height() * 0.06f), kWhite, kRound);
-           painter.FillRect(rect.Grown(-rect.Height() * 0.12f), fill, kRound);
-         }, color);
+  return ui::Stack(ui::Label(caption.text, kTagText.Sized(size * 0.55f))) | ui::Padding(size / 5, 0) |
+         ui::Height(size) | ui::MinSize(size, 0) |
+         ui::Background(
+             [](Painter& painter, const Rect& rect, Color fill) {
+               painter.FillRect(rect, kInk, kRound);
+               painter.FillRect(rect.Grown(-rect.Height() * 0.06f), kWhite, kRound);
+               painter.FillRect(rect.Grown(-rect.Height() * 0.12f), fill, kRound);
+             },
+             color);
 }
 
 ui::View RedDot(float size) {
@@ -98,7 +105,8 @@ ui::View Starburst(Caption caption, Color color, float size) {
     painter.FillPolygon(points, fill);
     painter.StrokePath(points, kInk, kOutline, true);
   };
-  return ui::Stack(ui::Label(caption.text, kOutlined.Sized(size * 0.4f))) | ui::Size(size) | ui::Padding(size * 0.14f) | ui::Background(paint, color);
+  return ui::Stack(ui::Label(caption.text, kOutlined.Sized(size * 0.4f))) | ui::Size(size) | ui::Padding(size * 0.14f) |
+         ui::Background(paint, color);
 }
 
 ui::View Rays(float diameter, Color color) {
@@ -152,7 +160,8 @@ ui::View StarBurstEffect(float reach, Color color) {
 }
 
 ui::View Sky(Color top, Color bottom) {
-  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill | ui::With(Rays(3600, kWhite.WithAlpha(0.16f)));
+  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill |
+         ui::With(Rays(3600, kWhite.WithAlpha(0.16f)));
 }
 
 }  // namespace zorvane::theme

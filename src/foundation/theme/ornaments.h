@@ -1,4 +1,5 @@
-// Small signs and decorations. Rays, glows and particles float: they take no room, and lie around their parent's middle.
+// Small signs and decorations. Rays, glows and particles float: they take no room, and lie around their parent's
+// middle.
 #pragma once
 
 #include "engine/ui/view.h"

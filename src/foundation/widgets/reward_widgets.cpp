@@ -14,16 +14,19 @@ constexpr int kFlyingOrder = 10;
 
 ui::View Cell(ui::View picture, ui::View amount, float width) {
   const float scale = width / kRewardCellSize.x;
-  return theme::Card(std::move(picture) | ui::Size(170 * scale), amount) | ui::Padding(12, 0, 12, 10) | ui::Gap(8 * scale) |
-         ui::Size(width, kRewardCellSize.y * scale);
+  return theme::Card(std::move(picture) | ui::Size(170 * scale), amount) | ui::Padding(12, 0, 12, 10) |
+         ui::Gap(8 * scale) | ui::Size(width, kRewardCellSize.y * scale);
 }
 
-ui::View AmountLabel(float width) { return ui::Label("", theme::kLabel.Sized(std::max(62 * width / kRewardCellSize.x, 38.f))); }
+ui::View AmountLabel(float width) {
+  return ui::Label("", theme::kLabel.Sized(std::max(62 * width / kRewardCellSize.x, 38.f)));
+}
 
 ui::View Counter(UITopGroupGetReward& counter, EItemClass itemClass, int itemID, const ui::Command& plus, float width) {
   counter.eItemClass = itemClass;
   counter.itemID = itemID;
-  ui::View pill = theme::Pill(ItemSprite(itemClass, itemID), "", plus, width) | FIELD(counter, imgTopIcon) | FIELD(counter, txTopCount);
+  ui::View pill = theme::Pill(ItemSprite(itemClass, itemID), "", plus, width) | FIELD(counter, imgTopIcon) |
+                  FIELD(counter, txTopCount);
   ui::HasClip(theme::Bump())(counter.imgTopIcon->GetNode());
   return pill;
 }
@@ -32,7 +35,7 @@ ui::View Counter(UITopGroupGetReward& counter, EItemClass itemClass, int itemID,
 
 bool UITopGroupGetReward::Counts(EItemClass itemClass) {
   using enum EItemClass;
-  constexpr EItemClass kCounted[] = {MiniGameCoin, MiniGameOpen, WembelKey,  FOEnergy,   FOItem,
+  constexpr EItemClass kCounted[] = {MiniGameCoin, MiniGameOpen,  WembelKey,  FOEnergy,   FOItem,
                                      GameCash,     TimeResetItem, GameCoupon, EventItem1, EventItem2};
   return std::find(std::begin(kCounted), std::end(kCounted), itemClass) != std::end(kCounted);
 }
@@ -48,7 +51,8 @@ void UITopGroupGetReward::Start() {
 void UITopGroupGetReward::OnReflashCount() {
   const int count = DataManager::GetItemCount(eItemClass, itemID);
   const bool isEnergy = eItemClass == EItemClass::FOEnergy;
-  txTopCount->SetText(isEnergy ? Format("{0}/{1}", count, FirstRow<FO_ConstValue>().EnergyMaxCount) : Format("{0}", count));
+  txTopCount->SetText(isEnergy ? Format("{0}/{1}", count, FirstRow<FO_ConstValue>().EnergyMaxCount)
+                               : Format("{0}", count));
 }
 
 ui::View CounterView(EItemClass itemClass, int itemID) {

@@ -13,8 +13,10 @@ constexpr float kTravel = 1360;
 
 ui::View Wipe(float from, float to, const char* name) {
   const Clip clip = Clip(name)
-                        .On("left").X({{0, -from}, {kWipeSeconds, -to}})
-                        .On("right").X({{0, from}, {kWipeSeconds, to}})
+                        .On("left")
+                        .X({{0, -from}, {kWipeSeconds, -to}})
+                        .On("right")
+                        .X({{0, from}, {kWipeSeconds, to}})
                         .Event(kWipeSeconds, "OnAnimEnd")
                         .Event(kWipeSeconds, to > 0 ? "OnActiveFalse" : "");
   const auto bank = [] { return ui::Picture("Ui/CloudBank", kBankSize.x, kBankSize.y); };

@@ -46,6 +46,8 @@ int ScrollViewSwipe::NearestPage() const {
   return pitch > 0 ? static_cast<int>(std::lround(scroll->Offset() / pitch)) : 0;
 }
 
-float ScrollViewSwipe::OffsetOf(int page) const { return PageCount() > 1 ? scroll->MaxOffset() * page / (PageCount() - 1) : 0; }
+float ScrollViewSwipe::OffsetOf(int page) const {
+  return PageCount() > 1 ? scroll->MaxOffset() * page / (PageCount() - 1) : 0;
+}
 
 }  // namespace zorvane

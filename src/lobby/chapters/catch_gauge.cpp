@@ -24,7 +24,6 @@ constexpr int kFirstBonusQuest = 1000;
 constexpr int kOfferFromVolts = 500;
 constexpr int kOfferUpToVolts = 999;
 
-
 int& StoredBolts(int chapter) {
   return FindOrAdd(User().catchWembel.chapterBoltDatas, &PCatchWembelChapterData::chapterID, chapter).boltCount;
 }

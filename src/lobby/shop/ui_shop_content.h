@@ -1,4 +1,5 @@
-// The cell that shows one offer and runs its buy button. It comes in three looks, and each has only the fields it needs.
+// The cell that shows one offer and runs its buy button. It comes in three looks, and each has only the fields it
+// needs.
 #pragma once
 
 #include <optional>

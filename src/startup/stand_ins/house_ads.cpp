@@ -31,7 +31,10 @@ class AdSlot : public Component {
     }
     HouseAds& service = HouseAds::Instance();
     if (request.kind == AdKind::Banner) {
-      ShowAboveGame(*this, HouseBannerView(service.NextCampaign(), request.isTop, {"OnClickAd", this, request.callbacks.onClicked}), kBannerOrder);
+      ShowAboveGame(
+          *this,
+          HouseBannerView(service.NextCampaign(), request.isTop, {"OnClickAd", this, request.callbacks.onClicked}),
+          kBannerOrder);
     } else {
       ShowFullScreen(service);
     }

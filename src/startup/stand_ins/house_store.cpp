@@ -31,12 +31,15 @@ std::string PriceOf(const ShopData& offer) {
 }
 
 ui::View ConfirmSheet(HouseStore& store, const ShopData& offer) {
-  ui::View product = ui::Row(ui::Icon(OfferPicture(offer.UID), 240), theme::Heading(StripTags(OfferTitle(offer)), theme::kHeading.Left()) | ui::Grow,
+  ui::View product = ui::Row(ui::Icon(OfferPicture(offer.UID), 240),
+                             theme::Heading(StripTags(OfferTitle(offer)), theme::kHeading.Left()) | ui::Grow,
                              theme::Heading(PriceOf(offer), theme::kHeading.Sized(84))) |
                      ui::Gap(40) | ui::FillX;
-  ui::View note = ui::Stack(theme::Note(Str::StoreChargesNothing)) | ui::Padding(40) | ui::FillX | ui::Background({Rgb(0xE3F6DA), 44});
-  ui::View buttons = theme::ButtonRow(theme::Button(Str::Cancel, ACTION(store, OnClickCancel), {theme::kBlue}) | ui::Name("btStoreCancel"),
-                                      theme::Button(Str::Buy, ACTION(store, OnClickPay)) | ui::Name("btStoreBuy"));
+  ui::View note = ui::Stack(theme::Note(Str::StoreChargesNothing)) | ui::Padding(40) | ui::FillX |
+                  ui::Background({Rgb(0xE3F6DA), 44});
+  ui::View buttons = theme::ButtonRow(
+      theme::Button(Str::Cancel, ACTION(store, OnClickCancel), {theme::kBlue}) | ui::Name("btStoreCancel"),
+      theme::Button(Str::Buy, ACTION(store, OnClickPay)) | ui::Name("btStoreBuy"));
   return SystemSheet("Icon/shopping-bags", Str::StoreName, ui::Views::Of(product, note, buttons));
 }
 
@@ -45,7 +48,8 @@ ui::View ConfirmSheet(HouseStore& store, const ShopData& offer) {
 void HouseStore::Initialize(const std::vector<std::string>& productIds, StoreListener& newListener) {
   listener = &newListener;
   AfterReal(0, [this, productIds] {
-    if (StandInFaults::Has(StandInFault::StoreStart)) return listener->OnInitializeFailed("PurchasingUnavailable", "The store is closed");
+    if (StandInFaults::Has(StandInFault::StoreStart))
+      return listener->OnInitializeFailed("PurchasingUnavailable", "The store is closed");
     std::vector<StoreProduct> products;
     for (const std::string& id : productIds) {
       const ShopData* offer = FindRow(&ShopData::ProductID, id);
@@ -67,7 +71,8 @@ void HouseStore::InitiatePurchase(const std::string& productId) {
 
 void HouseStore::OnClickPay() {
   sheet->Destroy();
-  if (StandInFaults::Has(StandInFault::StorePayment)) return listener->OnPurchaseFailed(openProductId, "PaymentDeclined");
+  if (StandInFaults::Has(StandInFault::StorePayment))
+    return listener->OnPurchaseFailed(openProductId, "PaymentDeclined");
   listener->ProcessPurchase(openProductId);
 }
 

@@ -35,7 +35,8 @@ Rect Pose::Bounds() const {
 }
 
 Canvas::Canvas(const Rect& view, double pixelsPerUnit, bool smooth)
-    : view(view), bitmap(Blank(std::lround(view.Size().x * pixelsPerUnit), std::lround(view.Size().y * pixelsPerUnit))) {
+    : view(view),
+      bitmap(Blank(std::lround(view.Size().x * pixelsPerUnit), std::lround(view.Size().y * pixelsPerUnit))) {
   cairo_surface_t* surface = SurfaceOver(bitmap);
   context = cairo_create(surface);
   cairo_surface_destroy(surface);

@@ -72,7 +72,8 @@ class Composer {
     int on = 0;
     for (int row = 0; row < kSamples; ++row) {
       for (int column = 0; column < kSamples; ++column) {
-        const Point at{rect.left + rect.Size().x * column / (kSamples - 1), rect.top + rect.Size().y * row / (kSamples - 1)};
+        const Point at{rect.left + rect.Size().x * column / (kSamples - 1),
+                       rect.top + rect.Size().y * row / (kSamples - 1)};
         on += std::count(kinds.begin(), kinds.end(), land.KindAt(at));
       }
     }
@@ -116,7 +117,8 @@ class Composer {
     for (int attempt = 0; attempt < tries; ++attempt) {
       const Point foot = dice.InEllipse(centre, size) + Point{0, Footprint(name, {}).Size().y / 2};
       const Rect footprint = Footprint(name, foot);
-      const bool isOnMap = bounds.Contains({footprint.left, footprint.top - 60}) && bounds.Contains({footprint.right, foot.y});
+      const bool isOnMap =
+          bounds.Contains({footprint.left, footprint.top - 60}) && bounds.Contains({footprint.right, foot.y});
       if (isOnMap && Distance(foot, placed[name]) > apart && Try(name, foot, kVignette)) return;
     }
   }
@@ -129,9 +131,9 @@ class Composer {
         if (ShareOn(Rect::Around(at, {50, 24}), kinds) < 1) continue;
         Sprites sprites = stage.Build(statement->Word(0), at, *statement);
         for (Sprite& sprite : sprites) {
- sprite.flat = true;
- sprite.shadow = 0;
-}
+          sprite.flat = true;
+          sprite.shadow = 0;
+        }
         scene.Add(sprites, false);
       }
     }
@@ -141,7 +143,8 @@ class Composer {
     for (const Land::Shape& path : land.Paths()) {
       for (const Land::Shape& river : land.Rivers()) {
         const auto isDry = [&](Point point) { return Distance(point, river.line) > river.width / 2 + 46; };
-        for (auto from = path.line.begin(); (from = std::find_if_not(from, path.line.end(), isDry)) != path.line.end();) {
+        for (auto from = path.line.begin();
+             (from = std::find_if_not(from, path.line.end(), isDry)) != path.line.end();) {
           const auto to = std::find_if(from, path.line.end(), isDry);
           BuildBridge(*from, *(to - 1));
           from = to;
@@ -156,10 +159,9 @@ class Composer {
     const Point middle = (from + to) * 0.5;
     const double span = Distance(from, to) + 20;
     const double tilt = std::atan2(to.y - from.y, to.x - from.x) / kDegree;
-    const Sprites bridge = stage.Build(stage.Resolve("$bridges"), middle,
-                                       Values{{"size", NumberText(span) + "x" + NumberText(kBreadth)},
-                                              {"tilt", NumberText(tilt)},
-                                              {"flat", "yes"}});
+    const Sprites bridge = stage.Build(
+        stage.Resolve("$bridges"), middle,
+        Values{{"size", NumberText(span) + "x" + NumberText(kBreadth)}, {"tilt", NumberText(tilt)}, {"flat", "yes"}});
     scene.Add(bridge, false);
     scene.KeepClear(BoundsOf(bridge).Grown(-16));
   }
@@ -235,7 +237,8 @@ class Composer {
       const bool isBorder = !bounds.Grown(-kBorder).Contains(at - Point{0, 60});
       const bool isClump = std::sin(at.x / 190 + 1) * std::sin(at.y / 160 + at.x / 500) > threshold;
       if (!isBorder && !isClump) continue;
-      Try(stage.Resolve(isBorder ? "$border-trees" : "$trees"), at, kWood, "grass", {{"scale", stage.Resolve("0.8..1.15")}});
+      Try(stage.Resolve(isBorder ? "$border-trees" : "$trees"), at, kWood, "grass",
+          {{"scale", stage.Resolve("0.8..1.15")}});
     }
     for (int left = ForArea(chapter.Number("lone-trees")); left > 0; --left) {
       const Point at = dice.In(bounds);

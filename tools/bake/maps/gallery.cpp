@@ -23,7 +23,9 @@ std::string SpriteElement(const Sprite& sprite) {
 }  // namespace
 
 bool Art::HasClass(const std::string& className) const {
-  const auto has = [&](const char* end) { return drawing.body.find("class=\"" + className + end) != std::string::npos; };
+  const auto has = [&](const char* end) {
+    return drawing.body.find("class=\"" + className + end) != std::string::npos;
+  };
   return has("\"") || has("-line") || has(" ");
 }
 

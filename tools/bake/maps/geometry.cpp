@@ -34,7 +34,9 @@ Point Rect::Nearest(Point point) const { return {std::clamp(point.x, left, right
 
 Curve Spline(const std::vector<Point>& knots, bool closed) {
   const int count = static_cast<int>(knots.size());
-  const auto knot = [&](int index) { return knots[closed ? (index + count) % count : std::clamp(index, 0, count - 1)]; };
+  const auto knot = [&](int index) {
+    return knots[closed ? (index + count) % count : std::clamp(index, 0, count - 1)];
+  };
   Curve curve;
   for (int index = 0; index < (closed ? count : count - 1); ++index) {
     const Point a = knot(index - 1), b = knot(index), c = knot(index + 1), d = knot(index + 2);

@@ -85,8 +85,7 @@ template <class T>
 class Grid {
  public:
   Grid(Point size, double cell, T value)
-      : cell(cell), columns(std::ceil(size.x / cell)), rows(std::ceil(size.y / cell)),
-        values(columns * rows, value) {}
+      : cell(cell), columns(std::ceil(size.x / cell)), rows(std::ceil(size.y / cell)), values(columns * rows, value) {}
 
   int Columns() const { return columns; }
   int Rows() const { return rows; }

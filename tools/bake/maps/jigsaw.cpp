@@ -10,8 +10,8 @@ constexpr double kLargePiece = 360;
 constexpr char kInk[] = "#43305A";
 
 // Along the edge, and out from it. It is symmetrical, so neighbours may walk it in opposite directions.
-const std::vector<Point> kKnob = {{0, 0},     {60, -2},   {96, 2},   {100, 14}, {91, 33}, {102, 50},
-                                  {120, 54},  {138, 50},  {149, 33}, {140, 14}, {144, 2}, {180, -2}, {240, 0}};
+const std::vector<Point> kKnob = {{0, 0},    {60, -2},  {96, 2},   {100, 14}, {91, 33},  {102, 50}, {120, 54},
+                                  {138, 50}, {149, 33}, {140, 14}, {144, 2},  {180, -2}, {240, 0}};
 
 Point CentreOf(int piece) { return Point{(piece - 1) % kColumns + 0.5, (piece - 1) / kColumns + 0.5} * kCell; }
 
@@ -40,7 +40,8 @@ Curve PieceOutline(int piece) {
   for (const auto& [out, bulge] : edges) {
     const Point along{-out.y, out.x};
     const Point start = CentreOf(piece) + (out - along) * (kCell / 2);
-    for (const Point point : Spline(enlarged)) outline.push_back(start + (along * point.x + out * (point.y * bulge)) * 0.25);
+    for (const Point point : Spline(enlarged))
+      outline.push_back(start + (along * point.x + out * (point.y * bulge)) * 0.25);
   }
   return outline;
 }

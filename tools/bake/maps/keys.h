@@ -8,7 +8,8 @@
 namespace zorvane::bake::maps::keys {
 
 inline constexpr char kBonusObject[] = "FindPicture/CatchObjects/CatchObject_Bouns";
-inline constexpr char kRecipePieces[] = "Assets/Art/Sprites/Lobby/Album/RecipePackage_Piece{0:00}/Recipe{0:00}_{1}{2:00}";
+inline constexpr char kRecipePieces[] =
+    "Assets/Art/Sprites/Lobby/Album/RecipePackage_Piece{0:00}/Recipe{0:00}_{1}{2:00}";
 
 inline std::string HuntMap(int chapter) {
   const bool isTryOut = chapter >= 100000 && chapter < 200000;
@@ -22,7 +23,8 @@ inline std::string Ground(int chapter, int row, int column) {
 }
 
 inline std::string HuntObject(int id) {
-  if (id > 200000 && id <= 300000) return Format("FindPicture/FindEvent/FindEventObjects/FindEventObject_{0:000}", id - 200000);
+  if (id > 200000 && id <= 300000)
+    return Format("FindPicture/FindEvent/FindEventObjects/FindEventObject_{0:000}", id - 200000);
   if (id > 100000 && id <= 200000) return Format("FindPicture/Objects/QuestObject_{0:000}", id - 100000);
   return Format("FindPicture/Objects/FindObject_{0:000}", id);
 }
@@ -34,8 +36,12 @@ inline std::string Announcement(int chapter) { return Format("FindPicture/MapOpe
 inline std::string Album(int chapter) { return Format("Album/Album_Package{0:00}", chapter); }
 inline std::string Recipe(int chapter) { return Format("Recipe/Recipe_Package{0:00}", chapter); }
 inline std::string SmallAlbumPiece(int chapter, int piece) { return Format("Album/Piece_{0}", chapter * 100 + piece); }
-inline std::string LargeAlbumPiece(int chapter, int piece) { return Format("Album/PieceBig_{0}", chapter * 100 + piece); }
-inline std::string SmallRecipePiece(int chapter, int piece) { return Format(kRecipePieces, chapter, "MiniPiece", piece); }
+inline std::string LargeAlbumPiece(int chapter, int piece) {
+  return Format("Album/PieceBig_{0}", chapter * 100 + piece);
+}
+inline std::string SmallRecipePiece(int chapter, int piece) {
+  return Format(kRecipePieces, chapter, "MiniPiece", piece);
+}
 inline std::string LargeRecipePiece(int chapter, int piece) { return Format(kRecipePieces, chapter, "Piece", piece); }
 
 }  // namespace zorvane::bake::maps::keys

@@ -8,7 +8,8 @@ namespace zorvane::bake {
 
 void BakeMaps(Project& project);
 
-// Draws one chapter into `folder` for its author to look at, and bakes nothing. `seed` replaces the file's unless empty.
+// Draws one chapter into `folder` for its author to look at, and bakes nothing. `seed` replaces the file's unless
+// empty.
 void PreviewChapter(const fs::path& root, int chapter, const fs::path& folder, const std::string& seed);
 
 }  // namespace zorvane::bake

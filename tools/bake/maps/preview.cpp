@@ -14,17 +14,24 @@ constexpr double kWholePixels = 2000;
 constexpr double kGridStep = 500;
 
 Curve Edge(const Rect& rect) {
-  return {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}, {rect.left, rect.top}};
+  return {{rect.left, rect.top},
+          {rect.right, rect.top},
+          {rect.right, rect.bottom},
+          {rect.left, rect.bottom},
+          {rect.left, rect.top}};
 }
 
 // Grid lines, areas, characters (blue) and hiding places (red).
 void MarkPlan(World& world, Canvas& canvas) {
   const Rect map = world.scenery.Bounds();
-  for (double x = kGridStep; x < map.right; x += kGridStep) canvas.Stroke({{x, 0}, {x, map.bottom}}, 3, Ink("#43305A", 0.5));
-  for (double y = kGridStep; y < map.bottom; y += kGridStep) canvas.Stroke({{0, y}, {map.right, y}}, 3, Ink("#43305A", 0.5));
+  for (double x = kGridStep; x < map.right; x += kGridStep)
+    canvas.Stroke({{x, 0}, {x, map.bottom}}, 3, Ink("#43305A", 0.5));
+  for (double y = kGridStep; y < map.bottom; y += kGridStep)
+    canvas.Stroke({{0, y}, {map.right, y}}, 3, Ink("#43305A", 0.5));
   for (const Area& area : world.story.areas) canvas.Stroke(Edge(area.rect), 10, "#FFFFFF");
   for (const Figure& figure : world.figures) canvas.Stroke(Edge(BoundsOf(figure.sprites)), 8, "#1040FF");
-  for (const Placement& placement : world.huntPlacements) canvas.Ellipse(placement.sprite.pose.centre, {26, 26}, "#FF1030");
+  for (const Placement& placement : world.huntPlacements)
+    canvas.Ellipse(placement.sprite.pose.centre, {26, 26}, "#FF1030");
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ class Publisher {
 
   void Publish() {
     WriteHuntMap();
-    for (const Figure& figure : world.figures) Write(keys::Portrait(figure.character), world.Portrait(figure).Rasterise());
+    for (const Figure& figure : world.figures)
+      Write(keys::Portrait(figure.character), world.Portrait(figure).Rasterise());
     if (!story.IsEvent()) {
       WriteGround();
       const Bitmap diorama = world.Diorama().Rasterise();
@@ -75,8 +76,9 @@ class Publisher {
     std::optional<Canvas> strip;
     for (const auto& [picture, left, top] : Tiles()) {
       if (left == 0) {
-        strip.emplace(Rect{0, top / kPixelsPerUnit, world.scenery.Bounds().right, (top + picture.height) / kPixelsPerUnit},
-                      kPixelsPerUnit);
+        strip.emplace(
+            Rect{0, top / kPixelsPerUnit, world.scenery.Bounds().right, (top + picture.height) / kPixelsPerUnit},
+            kPixelsPerUnit);
         world.PaintGround(*strip);
       }
       Write(picture.key, Cropped(strip->Pixels(), left, 0, picture.width, picture.height));
@@ -159,7 +161,8 @@ class Publisher {
       map.AddBound("Area", story.areas[index].cameraBound, {{"index", index}});
       if (index + 1 < areas) map.AddPoint("KeyAnchor", story.areas[index].keyAnchor, {{"index", index}});
     }
-    for (const Figure& figure : world.figures) map.AddPoint("Npc", figure.BubbleAnchor(), {{"NpcID", figure.character}});
+    for (const Figure& figure : world.figures)
+      map.AddPoint("Npc", figure.BubbleAnchor(), {{"NpcID", figure.character}});
     map.AddPoint("LuloShop", world.scenery.Get("lulo").At());
     Finish(map, keys::HuntMap(story.chapter));
   }

@@ -18,7 +18,9 @@ bool Hides(const Sprite& sprite, Point point) {
 }  // namespace
 
 Scene::Scene(Point size)
-    : occupied(size, kFootprintCell, 0), foremost(size, kSightCell, kEmpty), foremostProtected(size, kSightCell, kEmpty) {}
+    : occupied(size, kFootprintCell, 0),
+      foremost(size, kSightCell, kEmpty),
+      foremostProtected(size, kSightCell, kEmpty) {}
 
 void Scene::Add(const Sprites& newcomers, bool isProtected) {
   for (const Sprite& sprite : newcomers) {

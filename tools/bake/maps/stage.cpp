@@ -10,10 +10,8 @@ constexpr double kIconSize = 46;
 constexpr double kIconFoot = 0.44;
 constexpr double kShadowShare = 0.4;
 
-const std::map<std::string, Motion> kMotions = {{"bob", {"bob", 5, 2.6}},
-                                                {"sway", {"sway", 3, 3.4}},
-                                                {"drift", {"drift", 14, 7}},
-                                                {"spin", {"spin", 0, 16}}};
+const std::map<std::string, Motion> kMotions = {
+    {"bob", {"bob", 5, 2.6}}, {"sway", {"sway", 3, 3.4}}, {"drift", {"drift", 14, 7}}, {"spin", {"spin", 0, 16}}};
 
 std::string Text(const Values& options, const std::string& name) {
   const auto found = options.find(name);
@@ -149,7 +147,8 @@ Sprite Stage::MakeSprite(const Art& art, const Frame& frame, const Values& optio
   pose.mirrored = frame.mirrored ^ (art.isIcon && !options.contains("flip") && dice.Chance(0.5));
   pose.tilt = Number(options, "tilt", 0) * (frame.mirrored ? -1 : 1);
   pose.size = {box.width * scale.x, box.height * scale.y};
-  const Point middle = art.isIcon ? Point{0, -kIconFoot * box.height} : Point{box.x + box.width / 2, box.y + box.height / 2};
+  const Point middle =
+      art.isIcon ? Point{0, -kIconFoot * box.height} : Point{box.x + box.width / 2, box.y + box.height / 2};
   pose.centre = frame.origin + Point{middle.x * scale.x * (pose.mirrored ? -1 : 1), middle.y * scale.y};
   sprite.depth = frame.depth.value_or(frame.origin.y);
   if (!frame.depth && !frame.flat) {
