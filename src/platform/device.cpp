@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -104,6 +105,14 @@ utsname SystemNames() {
   return names;
 }
 
+// Pictures are decoded on many threads into blocks of a megabyte or so. Left alone, the allocator keeps a heap for each
+// thread and holds on to such blocks, and a long play ends up with three times the memory that it uses.
+void ReturnLargeBlocksToTheSystem() {
+  constexpr int kLargeBlock = 256 * 1024;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 }  // namespace
 
 SystemLanguage ParseSystemLanguage(std::string_view tag) {
@@ -133,6 +142,7 @@ struct Device::State {
 };
 
 Device::Device(const DeviceOptions& options) : state(std::make_unique<State>(options)) {
+  ReturnLargeBlocksToTheSystem();
   state->preferences.SetString(kDeviceIdKey, state->id);
   state->services.emplace(*this);
   currentDevice = this;
