@@ -1,11 +1,9 @@
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <string_view>
-#include <thread>
 
+#include "app/frame_loop.h"
 #include "app/game.h"
-#include "engine/core/input.h"
 #include "engine/draw/renderer.h"
 #include "platform/device.h"
 #include "platform/window.h"
@@ -23,9 +21,6 @@ Usage: zorvane [options]
   --help           print this
 )";
 
-// Where the display does not pace the frames itself, this keeps the game from spinning.
-constexpr std::chrono::duration<double> kShortestFrame{1.0 / 62};
-
 void Play(const DeviceOptions& options) {
   Device device(options);
   Window window(Window::Kind::Shown, "Zorvane");
@@ -33,18 +28,7 @@ void Play(const DeviceOptions& options) {
   Game game(std::random_device{}());
   if (const auto icon = Bitmap::Load("Ui/AppIcon.png")) window.SetIcon(icon->pixels.data(), icon->width, icon->height);
 
-  World& world = game.GetWorld();
-  using SteadyClock = std::chrono::steady_clock;
-  for (auto last = SteadyClock::now(); !world.IsQuitRequested();) {
-    std::this_thread::sleep_until(last + kShortestFrame);
-    const auto now = SteadyClock::now();
-    Window::Events events = window.Poll();
-    if (events.closeRequested) break;
-
-    game.SetWindowSize(window.Width(), window.Height());
-    for (InputEvent& event : events.input) world.GetInput().Push(std::move(event));
-    world.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-    renderer.DrawToWindow();
+  for (FrameLoop loop(window, renderer, game); loop.Step();) {
   }
 }
 

@@ -19,6 +19,7 @@ class Window {
   struct Events {
     std::vector<InputEvent> input;
     bool closeRequested = false;  // also on SIGTERM and SIGINT
+    bool uncovered = false;       // what the window showed may be lost and must be drawn again
   };
 
   // Throws StartError when there is no display to open it on.

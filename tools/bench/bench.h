@@ -6,7 +6,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorvane::bench {
 
@@ -20,6 +22,14 @@ class Table {
 struct Area {
   Area(std::string_view name, std::function<void(Table&)> measure);
 };
+
+// A program of its own inside the bench, which an area starts with StartChild and ends with SIGTERM. `run` returns the
+// exit code.
+struct Child {
+  Child(std::string_view name, std::function<int()> run);
+};
+// Starts the bench again as that child, with the environment given to it here added to its own. Returns its process id.
+int StartChild(std::string_view name, const std::vector<std::string>& environment = {});
 
 // The median time of `runs` calls, after one call to warm up.
 double Milliseconds(const std::function<void()>& work, int runs = 51);

@@ -1,5 +1,6 @@
-// How a map loads, pans and answers a find, and what going back and forth does to memory, at 540 x 960 and through real
-// input.
+// How a map loads, pans and answers a find, and what going back and forth does to memory, through real input: at
+// 540 x 960, and in windows as tall as a phone's screen. The first sight of a map is played as a player would, in real
+// time: open it, zoom in on a spot and pan about at the nearest zoom.
 #include <malloc.h>
 
 #include <algorithm>
@@ -29,6 +30,16 @@ namespace {
 
 constexpr float kFrameSeconds = 1.f / 60;
 constexpr int kLastChapter = 13;
+
+struct WindowSize {
+  int width;
+  int height;
+
+  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+constexpr WindowSize kSmall{540, 960};
+constexpr WindowSize kTall{1080, 1920};
+constexpr WindowSize kTallest{1440, 2560};
 
 double Timed(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -95,17 +106,17 @@ void ReachLobby(int chapter) {
   Draw();
 }
 
-void MeasureLoad(bench::Table& table) {
+void MeasureLoad(bench::Table& table, const std::string& at = "") {
   const double milliseconds = Timed([] {
     LoadScene(ESceneType::FindPicture);
     FramesUntil([] { return !VisibleObjects().empty(); });
     Draw();
   });
-  table.Add("lobby to a playable map, first picture drawn", milliseconds / 1000, 0.3, "s");
+  table.Add("lobby to a playable map, first picture drawn" + at, milliseconds / 1000, 0.3, "s");
 }
 
 // The finger goes round and round, wide enough to show the whole map.
-void MeasurePanning(bench::Table& table) {
+void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, double mostPercentile) {
   constexpr int kFramesALap = 300;
   constexpr Vec2 kReach{500, 200};
   User().OnFindObjectCameraMove.Fire(Camera::Main().position, TouchCameraController::maxZoom, ECameraMoveType::MapOpen);
@@ -120,7 +131,9 @@ void MeasurePanning(bench::Table& table) {
   while (PointerRouter::TargetAt(grip) || !Findable::At(Camera::Main().ScreenToWorld(grip)).empty()) ++grip.y;
 
   std::vector<double> logic;
+  std::vector<double> whole;
   double rasterising = 0;
+  const Renderer::AtlasCounts before = Renderer::Current().GetAtlasCounts();
   Push(InputEvent::Kind::TouchDown, grip);
   for (int frame = 0; frame < 2 * kFramesALap; ++frame) {
     Push(InputEvent::Kind::TouchMove, grip + Vec2::FromAngle(360.f * frame / kFramesALap) * kReach);
@@ -129,14 +142,25 @@ void MeasurePanning(bench::Table& table) {
       Frame();
       mesh = &Renderer::Current().BuildFrame();
     }));
-    rasterising += Timed([&] { Renderer::Current().Rasterise(*mesh); });
+    const double raster = Timed([&] { Renderer::Current().Rasterise(*mesh); });
+    rasterising += raster;
+    whole.push_back(logic.back() + raster);
   }
   Push(InputEvent::Kind::TouchUp, grip);
+  const Renderer::AtlasCounts after = Renderer::Current().GetAtlasCounts();
   const double total = std::accumulate(logic.begin(), logic.end(), rasterising);
-  table.Add("panning at the widest zoom, a whole frame (mean)", total / logic.size(), 1000 * kFrameSeconds, "ms");
-  table.Add("the same, against SDL drawing its ready-made quads", total / rasterising, 1.3, "x");
-  table.Add("the same without rasterising (median)", Percentile(logic, 50), 2, "ms");
-  table.Add("the same without rasterising (99th percentile)", Percentile(logic, 99), 2, "ms");
+  if (size.height == kSmall.height) {
+    table.Add("panning at the widest zoom, a whole frame (mean)", total / logic.size(), 1000 * kFrameSeconds, "ms");
+    table.Add("the same, against SDL drawing its ready-made quads", total / rasterising, 1.3, "x");
+    table.Add("the same without rasterising (median)", Percentile(logic, 50), 2, "ms");
+    table.Add("the same without rasterising (99th percentile)", Percentile(logic, 99), 2, "ms");
+    return;
+  }
+  const std::string at = ", " + size.Name();
+  table.Add("panning at the widest zoom" + at + ", a whole frame (mean)", total / logic.size(), mostMean, "ms");
+  table.Add("the same" + at + ", a whole frame (99th percentile)", Percentile(whole, 99), mostPercentile, "ms");
+  table.Add("the same" + at + ", rasterising alone (mean)", rasterising / logic.size(), mostMean, "ms");
+  table.Add("the same" + at + ", pages made", after.pagesMade - before.pagesMade, 0, "");
 }
 
 void MeasureFinds(bench::Table& table) {
@@ -169,12 +193,13 @@ double Megabytes(const std::string& field) {
 }
 
 // The lobby takes turns with every other scene, and the hunt with every chapter.
-void MeasureSceneChanges(bench::Table& table) {
+void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
   constexpr int kChanges = 200;
   constexpr int kGameScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::Lobby);
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << 5;
   double heapAtHalf = 0;
+  double residentAtHalf = 0;
   for (int round = 0; round < kChanges / 2; ++round) {
     const auto scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + round % kGameScenes);
     if (scene == ESceneType::FindPicture) User().userInfo.currentChapter = 1 + round / kGameScenes % (kLastChapter - 1);
@@ -186,33 +211,129 @@ void MeasureSceneChanges(bench::Table& table) {
       }
       Draw();
     }
-    if (round + 1 == kChanges / 4) heapAtHalf = mallinfo2().uordblks;
+    if (round + 1 == kChanges / 4) {
+      heapAtHalf = mallinfo2().uordblks;
+      residentAtHalf = Megabytes("VmRSS");
+    }
   }
-  table.Add("most memory in use over 200 scene changes", Megabytes("VmHWM"), 300, "MB");
-  table.Add("heap gained over the last 100 of them", (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
+  const double residentGain = Megabytes("VmRSS") - residentAtHalf;
+  const std::string at = size.height == kSmall.height ? "" : ", " + size.Name();
+  table.Add("most memory in use over 200 scene changes" + at, Megabytes("VmHWM"), mostMegabytes, "MB");
+  table.Add("heap gained over the last 100 of them" + at, (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
+  if (!at.empty()) table.Add("memory in use gained over the last 100 of them" + at, residentGain, 5, "MB");
 }
 
-void InLobby(int chapter, const std::function<void()>& measure) {
+void InLobby(int chapter, WindowSize size, const std::function<void()>& measure) {
   const TemporaryFolder folder;
   const Device device({.dataFolder = folder.Path(), .scriptedUtc = DateTime(2026, 3, 2, 3)});
   const Renderer renderer;
   Game game(1);
-  game.SetWindowSize(540, 960);
+  game.SetWindowSize(size.width, size.height);
   ReachLobby(chapter);
   measure();
 }
 
 void MeasureChapter(bench::Table& table, int chapter) {
-  InLobby(chapter, [&] {
+  InLobby(chapter, kSmall, [&] {
     MeasureLoad(table);
-    MeasurePanning(table);
+    MeasurePanning(table, kSmall, 1000 * kFrameSeconds, 1000 * kFrameSeconds);
     MeasureFinds(table);
+  });
+}
+
+// Held to 60 frames a second in real time, so that work done beside the frames has the time that it would have.
+class PacedFrames {
+ public:
+  double Next() {
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(count++ * kFrameSeconds));
+    const double time = Timed([] {
+      PopupBox::Instance().AllClose();
+      Frame();
+      Draw();
+    });
+    times.push_back(time);
+    return time;
+  }
+
+  std::vector<double> times;
+
+ private:
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  int count = 0;
+};
+
+// Opens a map, looks for a second, zooms in to the nearest on the middle of the screen, and then pans there with
+// strokes in the four directions, lifting the finger between them.
+void MeasureFirstSight(bench::Table& table, int chapter, WindowSize size) {
+  InLobby(chapter, size, [&] {
+    LoadScene(ESceneType::FindPicture);
+    FramesUntil([] { return !VisibleObjects().empty(); });
+    const double first = Timed([] {
+      Frame();
+      Draw();
+    });
+    const Renderer::AtlasCounts before = Renderer::Current().GetAtlasCounts();
+
+    PacedFrames frames;
+    constexpr int kFramesLooking = 60;
+    for (int frame = 0; frame < kFramesLooking; ++frame) frames.Next();
+    const Vec2 middle = Camera::Main().ScreenSize() / 2;
+    for (int frame = 0; frame < 120 && Camera::Main().size > TouchCameraController::minZoom; ++frame) {
+      const Vec2 window = Camera::Main().ScreenToWindow(middle);
+      Input::Current().Push({.kind = InputEvent::Kind::Wheel, .x = window.x, .y = window.y, .notches = 1});
+      frames.Next();
+    }
+    for (int frame = 0; frame < 30; ++frame) frames.Next();
+
+    constexpr int kStrokes = 16;
+    constexpr int kFramesAStroke = 30;
+    const Vec2 reach = Camera::Main().ScreenSize() * 0.3f;
+    Vec2 grip = middle;
+    while (PointerRouter::TargetAt(grip) || !Findable::At(Camera::Main().ScreenToWorld(grip)).empty()) ++grip.y;
+    for (int stroke = 0; stroke < kStrokes; ++stroke) {
+      const Vec2 way = Vec2::FromAngle(90.f * (stroke / 4)) * reach;
+      Push(InputEvent::Kind::TouchDown, grip - way);
+      for (int frame = 1; frame <= kFramesAStroke; ++frame) {
+        Push(InputEvent::Kind::TouchMove, grip - way + way * (2.f * frame / kFramesAStroke));
+        frames.Next();
+      }
+      Push(InputEvent::Kind::TouchUp, grip + way);
+      for (int frame = 0; frame < 10; ++frame) frames.Next();
+    }
+    const Renderer::AtlasCounts after = Renderer::Current().GetAtlasCounts();
+
+    const std::vector<double>& times = frames.times;
+    const std::string name = "first sight, chapter " + std::to_string(chapter) + ", " + size.Name();
+    table.Add(name + ": the first frame", first, 150, "ms");
+    table.Add("the same: the worst frame after it, of " + std::to_string(times.size()),
+              *std::max_element(times.begin(), times.end()), 2000 * kFrameSeconds, "ms");
+    table.Add("the same: 99th percentile", Percentile(times, 99), 2000 * kFrameSeconds, "ms");
+    table.Add("the same: frames over 33 ms",
+              std::count_if(times.begin(), times.end(), [](double time) { return time > 2000 * kFrameSeconds; }), 0,
+              "");
+    table.Add("the same: pages made during play", after.pagesMade - before.pagesMade, 0, "");
   });
 }
 
 const bench::Area first("hunt, first chapter", [](bench::Table& table) { MeasureChapter(table, 1); });
 const bench::Area last("hunt, last chapter", [](bench::Table& table) { MeasureChapter(table, kLastChapter); });
-const bench::Area memory("memory", [](bench::Table& table) { InLobby(1, [&] { MeasureSceneChanges(table); }); });
+const bench::Area firstSight("hunt, first sight", [](bench::Table& table) {
+  for (const int chapter : {1, kLastChapter}) {
+    for (const WindowSize size : {kSmall, kTall}) MeasureFirstSight(table, chapter, size);
+  }
+});
+const bench::Area tall("hunt, tall windows", [](bench::Table& table) {
+  InLobby(1, kTall, [&] {
+    MeasureLoad(table, ", " + kTall.Name());
+    MeasurePanning(table, kTall, 1000 * kFrameSeconds, 25);
+  });
+  InLobby(1, kTallest, [&] { MeasurePanning(table, kTallest, 2000 * kFrameSeconds, 2000 * kFrameSeconds); });
+});
+const bench::Area memory("memory", [](bench::Table& table) {
+  InLobby(1, kSmall, [&] { MeasureSceneChanges(table, kSmall, 300); });
+  InLobby(1, kTall, [&] { MeasureSceneChanges(table, kTall, 300); });
+  InLobby(1, kTallest, [&] { MeasureSceneChanges(table, kTallest, 400); });
+});
 
 }  // namespace
 }  // namespace zorvane

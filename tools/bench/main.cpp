@@ -1,6 +1,8 @@
-// bench [AREA]: measures every area, or the one named.
+// bench [AREA]: measures every area, or the one named. bench --child NAME runs one of the areas' own programs.
+#include <spawn.h>
 #include <algorithm>
 #include <chrono>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -16,7 +18,29 @@ std::map<std::string, std::function<void(Table&)>>& Areas() {
   return areas;
 }
 
+std::map<std::string, std::function<int()>>& Children() {
+  static std::map<std::string, std::function<int()>> children;
+  return children;
+}
+
 }  // namespace
+
+Child::Child(std::string_view name, std::function<int()> run) { Children().emplace(name, std::move(run)); }
+
+int StartChild(std::string_view name, const std::vector<std::string>& environment) {
+  std::vector<std::string> words = {"bench", "--child", std::string(name)};
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  std::vector<std::string> variables = environment;
+  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  std::vector<char*> pointers;
+  for (std::string& variable : variables) pointers.push_back(variable.data());
+  pointers.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments.data(), pointers.data()) != 0) return -1;
+  return child;
+}
 
 Area::Area(std::string_view name, std::function<void(Table&)> measure) { Areas().emplace(name, std::move(measure)); }
 
@@ -43,6 +67,10 @@ double Milliseconds(const std::function<void()>& work, int runs) {
 
 int main(int argc, char** argv) {
   using namespace zorvane::bench;
+  if (argc == 3 && std::string_view(argv[1]) == "--child") {
+    const auto child = Children().find(argv[2]);
+    return child == Children().end() ? 2 : child->second();
+  }
   const std::string wanted = argc > 1 ? argv[1] : "";
   if (!wanted.empty() && !Areas().contains(wanted)) {
     std::fprintf(stderr, "There is no benchmark area \"%s\".\n", wanted.c_str());

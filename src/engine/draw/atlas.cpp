@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/log.h"
@@ -13,17 +16,25 @@ namespace {
 
 constexpr int kPageSize = 2064;  // four map tiles of 512 with their borders
 constexpr int kWhiteSize = 4;
-constexpr int kLevelCount = 7;
-constexpr int kLevelsAhead = 2;  // stored along with the one asked for, so that shrinking needs no second decoding
+constexpr int kLevelCount = Atlas::kLevelCount;
+constexpr int kLevelsAhead = 1;  // stored along with the one asked for, so that shrinking needs no second decoding
 constexpr float kOutlineSteps = 4;
 
-// A batch is collected a fixed number of frames after its start, so that the pages come out the same in every run.
-constexpr float kPixelsInBatch = 400'000;
-constexpr std::size_t kBatchesUnderWay = 4;
-constexpr std::size_t kMostBytesForExpected = 120 << 20;
+// The budget: a floor for the interface, and room for what a screen of pictures needs at up to four texels a pixel,
+// with their coarser levels and the ones beside them for panning.
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr std::size_t kBudgetFloor = 96 * kMegabyte;
+constexpr std::size_t kBudgetPerScreenPixel = 56;
+// What a scene keeps at hand for its whole life takes at most this share of the budget.
+constexpr float kKeptShare = 0.3f;
+constexpr float kPackingWaste = 1.3f;
+// SDL copies what it is given into the texture at once; more than this in one frame would be seen.
+constexpr std::size_t kUploadBytesPerFrame = 4 * kMegabyte;
+
+std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
 
 // The levels from `first` on, each with its border.
-std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first) {
+std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first, int ahead) {
   auto bitmap = Bitmap::Load(file.path);
   if (!bitmap) {
     LogError("The picture {0} cannot be decoded.", file.path);
@@ -31,7 +42,7 @@ std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first) {
   }
   if (grey) bitmap->MakeGrey();
   std::vector<Bitmap> levels;
-  for (int level = 0; level < kLevelCount && level <= first + kLevelsAhead; ++level) {
+  for (int level = 0; level < kLevelCount && level <= first + ahead; ++level) {
     if (level > 0) bitmap = bitmap->Halved();
     if (level >= first) levels.push_back(bitmap->Bordered());
   }
@@ -40,26 +51,115 @@ std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first) {
 
 }  // namespace
 
-struct Atlas::Batch {
-  std::vector<Request> requests;
-  std::future<std::vector<std::vector<Bitmap>>> decoded;
+// One picture to decode, by a worker or by whoever needs it first.
+struct Atlas::Job {
+  Request request;
+  int keptLevel = -1;  // stored where it is not evicted
+  int ahead = kLevelsAhead;
+  std::atomic<bool> claimed = false;
+  std::vector<Bitmap> levels;
+  std::promise<void> promise;
+  std::shared_future<void> done = promise.get_future().share();
+
+  bool Covers(const Request& other) const {
+    return request.grey == other.grey && request.level <= other.level && other.level <= request.level + ahead;
+  }
+  bool IsDone() const { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  void Run() {
+    if (claimed.exchange(true)) return;
+    levels = Decode(*request.file, request.grey, request.level, ahead);
+    promise.set_value();
+  }
 };
 
-Atlas::Atlas(SDL_Renderer* renderer) : renderer(renderer) {}
-Atlas::~Atlas() { Clear(); }
+// A few threads that take the jobs that a frame is waiting for before those that only prepare.
+class Atlas::Decoder {
+ public:
+  Decoder() {
+    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
+    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+  }
+  ~Decoder() {
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+  }
 
-const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey) {
+  void Add(std::shared_ptr<Job> job, bool urgent) {
+    {
+      const std::scoped_lock lock(mutex);
+      (urgent ? this->urgent : later).push_back(std::move(job));
+    }
+    wake.notify_one();
+  }
+
+ private:
+  void Work() {
+    for (;;) {
+      std::shared_ptr<Job> job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || !urgent.empty() || !later.empty(); });
+        if (stopping) return;
+        auto& queue = urgent.empty() ? later : urgent;
+        job = std::move(queue.front());
+        queue.pop_front();
+      }
+      job->Run();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::shared_ptr<Job>> urgent;
+  std::deque<std::shared_ptr<Job>> later;
+  bool stopping = false;
+  std::vector<std::jthread> threads;  // last, so that they end before the rest goes
+};
+
+Atlas::Atlas(SDL_Renderer* renderer) : renderer(renderer), decoder(std::make_unique<Decoder>()), budget(kBudgetFloor) {}
+
+Atlas::~Atlas() {
+  decoder.reset();
+  for (const auto& page : pages) SDL_DestroyTexture(page->texture);
+}
+
+void Atlas::SetScreenSize(Vec2 size) {
+  budget = std::min(kBudgetFloor + static_cast<std::size_t>(size.x * size.y) * kBudgetPerScreenPixel, budgetLimit);
+}
+
+void Atlas::BeginFrame() {
+  ++frame;
+  Finish(kUploadBytesPerFrame);
+}
+
+const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exact) {
   level = std::clamp(level, 0, kLevelCount - 1);
   const Sprite::File* file = &sprite.GetFile();
   Levels& levels = pictures[grey][file];
-  levels.resize(kLevelCount);
-  if (levels[level].texture) return &levels[level];
+  const auto drawn = [&](Patch& patch) {
+    patch.page->lastDrawn = patch.lastDrawn = frame;
+    return &patch;
+  };
+  if (levels[level].texture) return drawn(levels[level]);
 
-  const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Request& request) {
-    return request.file == file && request.grey == grey && request.level <= level &&
-           level <= request.level + kLevelsAhead;
+  const Request request{file, grey, level};
+  if (!exact) {
+    // The finer of two equally near levels, which is sharp if anything.
+    for (int step = 1; step < kLevelCount; ++step) {
+      for (const int near : {level - step, level + step}) {
+        if (near < 0 || near >= kLevelCount || !levels[near].texture) continue;
+        if (!Pending(request)) Ask(request, true, false);
+        return drawn(levels[near]);
+      }
+    }
+  }
+  const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Request& other) {
+    return other.file == file && other.grey == grey && other.level == level;
   });
-  if (!listed) wanted.push_back({file, grey, level});
+  if (!listed) wanted.push_back(request);
   return nullptr;
 }
 
@@ -69,7 +169,7 @@ const Atlas::GlyphPatch& Atlas::Glyph(fonts::Glyph glyph, int pixelSize, float o
   if (isNew) {
     const auto [bitmap, topLeft] = fonts::Rasterise(glyph, pixelSize, outlineSteps / kOutlineSteps);
     if (bitmap.width > 0) {
-      entry->second = {Store(bitmap.Bordered(), {bitmap.width, bitmap.height}),
+      entry->second = {Store(bitmap.Bordered(), {bitmap.width, bitmap.height}, Use::Glyphs),
                        {topLeft - Vec2{0, bitmap.height}, topLeft + Vec2{bitmap.width, 0}}};
     }
   }
@@ -78,128 +178,367 @@ const Atlas::GlyphPatch& Atlas::Glyph(fonts::Glyph glyph, int pixelSize, float o
 
 bool Atlas::LoadWanted() {
   if (wanted.empty()) return false;
-  std::vector<std::vector<Bitmap>> decoded(wanted.size());
+  std::vector<std::shared_ptr<Job>> needed;
+  for (const Request& request : std::exchange(wanted, {})) {
+    Job* job = Pending(request);
+    if (!job) job = &Ask(request, false, false);
+    const auto owner = std::find_if(jobs.begin(), jobs.end(), [&](const auto& held) { return held.get() == job; });
+    if (std::find(needed.begin(), needed.end(), *owner) == needed.end()) needed.push_back(*owner);
+  }
+  RunNow(needed);
+  return true;
+}
+
+// Runs the jobs on all cores, together with the workers that have begun some of them, and stores them.
+void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed) {
+  if (needed.empty()) return;
   {
     std::atomic<std::size_t> next = 0;
     const auto decodeSome = [&] {
-      for (std::size_t i; (i = next++) < wanted.size();)
-        decoded[i] = Decode(*wanted[i].file, wanted[i].grey, wanted[i].level);
+      for (std::size_t i; (i = next++) < needed.size();) needed[i]->Run();
     };
-    std::vector<std::jthread> threads(std::min<std::size_t>(std::thread::hardware_concurrency(), wanted.size() - 1));
+    std::vector<std::jthread> threads(std::min<std::size_t>(std::thread::hardware_concurrency(), needed.size() - 1));
     for (auto& thread : threads) thread = std::jthread(decodeSome);
     decodeSome();
   }
+  for (const auto& job : needed) job->done.wait();
+  for (const auto& job : needed) Finish(*job);
+}
 
-  for (std::size_t i = 0; i < wanted.size(); ++i) Store(wanted[i], decoded[i]);
-  wanted.clear();
-  return true;
+// Stores the finished jobs in the order asked, up to about `uploadBytes`.
+void Atlas::Finish(std::size_t uploadBytes) {
+  std::size_t uploaded = 0;
+  for (std::size_t i = 0; i < jobs.size() && uploaded < uploadBytes;) {
+    if (!jobs[i]->IsDone()) {
+      ++i;
+      continue;
+    }
+    for (const Bitmap& level : jobs[i]->levels) uploaded += PageBytes(level.width, level.height);
+    Finish(*jobs[i]);
+  }
+}
+
+// Stores a finished job and forgets it.
+void Atlas::Finish(Job& job) {
+  Store(job);
+  auto& mine = pending[job.request.file];
+  std::erase(mine, &job);
+  if (mine.empty()) pending.erase(job.request.file);
+  std::erase_if(jobs, [&](const auto& held) { return held.get() == &job; });
+}
+
+Atlas::Job* Atlas::Pending(const Request& request) const {
+  const auto found = pending.find(request.file);
+  if (found == pending.end()) return nullptr;
+  for (Job* job : found->second) {
+    if (job->Covers(request)) return job;
+  }
+  return nullptr;
+}
+
+Atlas::Job& Atlas::Ask(const Request& request, bool urgent, bool kept) {
+  auto job = std::make_shared<Job>();
+  job->request = request;
+  if (kept) {
+    job->keptLevel = request.level;
+    job->ahead = 0;
+  }
+  jobs.push_back(job);
+  pending[request.file].push_back(job.get());
+  if (urgent || kept) decoder->Add(job, urgent);
+  return *job;
 }
 
 int Atlas::LevelFor(float shrink) { return std::min(std::ilogb(std::max(shrink * 0.95f, 1.f)), kLevelCount - 1); }
 
-void Atlas::Expect(const std::vector<std::pair<Sprite, float>>& widths) {
-  batches.clear();
-  expected.clear();
-  for (const auto& [sprite, width] : widths) {
-    if (sprite && width > 0) expected.push_back({&sprite.GetFile(), false, LevelFor(sprite.Pixels().x / width)});
+void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
+  // What the last scene asked for and no worker has begun is dropped; what is under way is stored as any other.
+  for (auto job = jobs.begin(); job != jobs.end();) {
+    if ((*job)->keptLevel < 0 || (*job)->claimed.exchange(true)) {
+      (*job)->keptLevel = -1;
+      ++job;
+      continue;
+    }
+    std::erase(pending[(*job)->request.file], job->get());
+    if (pending[(*job)->request.file].empty()) pending.erase((*job)->request.file);
+    job = jobs.erase(job);
   }
-  std::reverse(expected.begin(), expected.end());
-}
-
-void Atlas::LoadAhead() {
-  if (Bytes() > kMostBytesForExpected) expected.clear();
-  if (batches.size() == kBatchesUnderWay || (expected.empty() && !batches.empty())) {
-    const auto decoded = batches.front().decoded.get();
-    for (std::size_t i = 0; i < decoded.size(); ++i) Store(batches.front().requests[i], decoded[i]);
-    batches.erase(batches.begin());
+  for (auto& page : pages) {
+    for (Shelf& shelf : page->shelves) {
+      for (Slot& slot : shelf.slots) slot.kept = false;
+    }
   }
-
-  std::vector<Request> requests;
-  for (float pixels = 0; pixels < kPixelsInBatch && !expected.empty(); expected.pop_back()) {
-    const Request& next = expected.back();
-    const Levels& stored = pictures[next.grey][next.file];
-    if (!stored.empty() && stored[next.level].texture) continue;
-    requests.push_back(next);
-    pixels += next.file->pixels.x * next.file->pixels.y;
+  // The finest levels that fit, all coarsened together.
+  std::unordered_map<const Sprite::File*, std::pair<int, int>> levels;  // kept, first
+  for (const auto& [sprite, far, first] : expected) {
+    if (!sprite || far <= 0) continue;
+    auto [entry, isNew] = levels.try_emplace(&sprite.GetFile(), kLevelCount, kLevelCount);
+    entry->second.first = std::min(entry->second.first, LevelFor(sprite.Pixels().x / far));
+    if (first > 0) entry->second.second = std::min(entry->second.second, LevelFor(sprite.Pixels().x / first));
   }
-  if (requests.empty()) return;
-  const auto decodeAll = [requests] {
-    std::vector<std::vector<Bitmap>> decoded;
-    for (const Request& request : requests) decoded.push_back(Decode(*request.file, request.grey, request.level));
-    return decoded;
+  const auto bytesAt = [&](int coarser) {
+    std::size_t bytes = 0;
+    for (const auto& [file, level] : levels) {
+      const int at = std::min(level.first + coarser, kLevelCount - 1);
+      bytes += PageBytes((static_cast<int>(file->pixels.x) >> at) + 2, (static_cast<int>(file->pixels.y) >> at) + 2);
+    }
+    return bytes * kPackingWaste;
   };
-  batches.push_back({requests, std::async(std::launch::async, decodeAll)});
+  int coarser = 0;
+  while (coarser < kLevelCount - 1 && bytesAt(coarser) > budget * kKeptShare) ++coarser;
+
+  std::vector<std::shared_ptr<Job>> first;
+  for (const auto& [file, level] : levels) {
+    if (level.second < kLevelCount && !pictures[false][file][level.second].texture) {
+      Ask({file, false, level.second}, false, false);
+      first.push_back(jobs.back());
+    }
+  }
+  for (const auto& [file, level] : levels) {
+    const Request request{file, false, std::min(level.first + coarser, kLevelCount - 1)};
+    if (const Patch& stored = pictures[false][file][request.level]; stored.texture) {
+      stored.page->shelves[stored.shelf].slots[stored.slot].kept = true;
+    } else if (Job* job = Pending(request)) {
+      job->keptLevel = request.level;
+    } else {
+      Ask(request, false, true);
+    }
+  }
+  // Textures are slow to make, so the scene makes them while it loads, and the first view is ready when it opens.
+  while (Bytes() + PageBytes(kPageSize, kPageSize) <= budget) AddPage(kPageSize, kPageSize);
+  RunNow(first);
 }
 
-void Atlas::Store(const Request& request, const std::vector<Bitmap>& levels) {
-  auto [file, grey, level] = request;
-  pictures[grey][file].resize(kLevelCount);
-  for (const Bitmap& bitmap : levels) {
-    Patch& patch = pictures[grey][file][level];
+void Atlas::Store(const Job& job) {
+  auto [file, grey, level] = job.request;
+  Levels& levels = pictures[grey][file];
+  for (const Bitmap& bitmap : job.levels) {
+    Patch& patch = levels[level];
     // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
-    const Vec2 exact = file->pixels / static_cast<float>(1 << level++);
-    if (!patch.texture)
-      patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)});
+    const Vec2 exact = file->pixels / static_cast<float>(1 << level);
+    if (!patch.texture) {
+      patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
+                    Use::Pictures, Request{file, grey, level});
+      patch.page->shelves[patch.shelf].slots[patch.slot].kept = level == job.keptLevel;
+    }
+    ++level;
   }
 }
 
-void Atlas::Clear() {
-  for (const Page& page : pages) SDL_DestroyTexture(page.texture);
-  pages.clear();
-  for (auto& stored : pictures) stored.clear();
-  glyphs.clear();
-  wanted.clear();
+void Atlas::Trim() {
+  while (Bytes() > budget) {
+    Page* oldest = nullptr;
+    for (auto& page : pages) {
+      if ((page->use != Use::Pictures && page->use != Use::Free) || page->lastDrawn + 1 >= frame || page->HasKept())
+        continue;
+      if (!oldest || page->lastDrawn < oldest->lastDrawn) oldest = page.get();
+    }
+    if (!oldest) return;
+    Destroy(*oldest);
+  }
 }
 
 std::size_t Atlas::Bytes() const {
   std::size_t bytes = 0;
-  for (const Page& page : pages) bytes += sizeof(Pixel) * page.width * page.height;
+  for (const auto& page : pages) bytes += PageBytes(page->width, page->height);
   return bytes;
 }
 
 std::optional<std::pair<int, int>> Atlas::Page::Reserve(int w, int h) {
-  const auto suits = [&](const Shelf& shelf) {
-    return h <= shelf.height && shelf.height <= h * 3 / 2 + 4 && shelf.used + w <= width;
-  };
-  auto shelf = std::find_if(shelves.begin(), shelves.end(), suits);
-  if (shelf == shelves.end()) {
-    if (w > width || used + h > height) return std::nullopt;
-    shelf = shelves.insert(shelf, {.top = std::exchange(used, used + h), .height = h});
+  for (int i = 0; i < std::ssize(shelves); ++i) {
+    Shelf& shelf = shelves[i];
+    // An empty shelf that was merged from several takes whatever fits.
+    if (!shelf.Suits(h) && !(shelf.slots.empty() && h <= shelf.height)) continue;
+    for (int j = 0; j < std::ssize(shelf.slots); ++j) {
+      Slot& slot = shelf.slots[j];
+      if (!slot.taken && w <= slot.width) {
+        slot.taken = true;
+        return std::pair{i, j};
+      }
+    }
+    if (shelf.used + w <= width) {
+      shelf.slots.push_back({.x = std::exchange(shelf.used, shelf.used + w), .width = w, .taken = true});
+      return std::pair{i, static_cast<int>(shelf.slots.size()) - 1};
+    }
   }
-  return std::pair{std::exchange(shelf->used, shelf->used + w), shelf->top};
+  if (w > width || used + h > height) return std::nullopt;
+  shelves.push_back(
+      {.top = std::exchange(used, used + h), .height = h, .used = w, .slots = {{.width = w, .taken = true}}});
+  return std::pair{static_cast<int>(shelves.size()) - 1, 0};
 }
 
-Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize) {
-  Page* page = nullptr;
-  std::optional<std::pair<int, int>> corner;
-  for (auto candidate = pages.begin(); candidate != pages.end() && !corner; ++candidate) {
-    page = &*candidate;
-    corner = page->Reserve(bordered.width, bordered.height);
-  }
-  if (!corner) {
-    const bool isHuge = std::max(bordered.width, bordered.height) > kPageSize / 2;
-    page = isHuge ? &AddPage(std::max(bordered.width, kWhiteSize), bordered.height + kWhiteSize)
-                  : &AddPage(kPageSize, kPageSize);
-    corner = page->Reserve(bordered.width, bordered.height);
-  }
+void Atlas::Page::Empty() {
+  used = kWhiteSize;
+  shelves.clear();
+  use = Use::Free;
+}
 
-  const SDL_Rect area{corner->first, corner->second, bordered.width, bordered.height};
-  SDL_UpdateTexture(page->texture, &area, bordered.pixels.data(), bordered.width * sizeof(Pixel));
+// Forgets what lies on the page, so that it can be filled anew.
+void Atlas::Evict(Page& page) {
+  for (int shelf = 0; shelf < std::ssize(page.shelves); ++shelf) {
+    for (int slot = 0; slot < std::ssize(page.shelves[shelf].slots); ++slot) Evict(page, shelf, slot);
+  }
+  page.Empty();
+}
+
+void Atlas::Evict(Page& page, int shelf, int slot) {
+  Slot& place = page.shelves[shelf].slots[slot];
+  if (place.owner) {
+    const auto& [file, grey, level] = *place.owner;
+    Patch& patch = pictures[grey][file][level];
+    if (patch.page == &page && patch.shelf == shelf && patch.slot == slot) patch = {};
+  }
+  place.owner.reset();
+  place.taken = false;
+  ++counts.changes;
+}
+
+bool Atlas::EvictFor(int w, int h) {
+  // The place to free: one slot, or a run of whole shelves that are merged into one, or a whole page.
+  struct Choice {
+    Page* page = nullptr;
+    int shelf = 0;
+    int slot = -1;  // -1: shelves from `shelf` to `last`
+    int last = 0;
+    std::int64_t drawn = 0;  // the latest of what it holds
+  } best;
+  best.drawn = frame - 1;
+  const auto drawnAt = [&](const Slot& slot) -> std::optional<std::int64_t> {
+    if (slot.kept) return std::nullopt;
+    if (!slot.owner) return slot.taken ? frame : 0;  // a glyph, or free
+    const auto& [file, grey, level] = *slot.owner;
+    return pictures[grey][file][level].lastDrawn;
+  };
+  for (auto& page : pages) {
+    if (page->use != Use::Pictures || page->huge) continue;
+    const int count = static_cast<int>(page->shelves.size());
+    for (int i = 0; i < count; ++i) {
+      const Shelf& shelf = page->shelves[i];
+      if (shelf.Suits(h)) {
+        for (int j = 0; j < std::ssize(shelf.slots); ++j) {
+          const auto drawn = drawnAt(shelf.slots[j]);
+          if (shelf.slots[j].width >= w && drawn && *drawn < best.drawn) best = {page.get(), i, j, 0, *drawn};
+        }
+      }
+      // Shelves from i on, as many as make the height.
+      int height = 0;
+      std::int64_t latest = 0;
+      for (int j = i; j < count; ++j) {
+        for (const Slot& slot : page->shelves[j].slots) {
+          const auto drawn = drawnAt(slot);
+          latest = drawn ? std::max(latest, *drawn) : frame;
+        }
+        if (latest >= best.drawn) break;
+        height += page->shelves[j].height;
+        if (height >= h && w <= page->width) {
+          best = {page.get(), i, -1, j, latest};
+          break;
+        }
+      }
+    }
+  }
+  if (!best.page) return false;
+  Page& page = *best.page;
+  if (best.slot >= 0) {
+    Evict(page, best.shelf, best.slot);
+    return true;
+  }
+  int height = 0;
+  for (int j = best.shelf; j <= best.last; ++j) {
+    for (int slot = 0; slot < std::ssize(page.shelves[j].slots); ++slot) Evict(page, j, slot);
+    height += std::exchange(page.shelves[j].height, 0);
+    page.shelves[j].slots.clear();
+    page.shelves[j].used = 0;
+  }
+  // Shelves keep their places in the list, which the stored pictures refer to.
+  page.shelves[best.shelf].height = height;
+  return true;
+}
+
+void Atlas::Destroy(Page& page) {
+  Evict(page);
+  SDL_DestroyTexture(page.texture);
+  std::erase_if(pages, [&](const auto& held) { return held.get() == &page; });
+}
+
+Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner) {
+  const int w = bordered.width;
+  const int h = bordered.height;
+  const auto tryPages = [&]() -> std::optional<std::tuple<Page*, int, int>> {
+    for (auto& candidate : pages) {
+      if (candidate->use != use || candidate->huge) continue;
+      if (const auto spot = candidate->Reserve(w, h)) return std::tuple{candidate.get(), spot->first, spot->second};
+    }
+    return std::nullopt;
+  };
+  const bool isHuge = std::max(w, h) > kPageSize / 2;
+  auto place = isHuge ? std::nullopt : tryPages();
+  if (!place && !isHuge) {
+    const auto isFree = [](const auto& candidate) { return candidate->use == Use::Free && !candidate->huge; };
+    auto free = std::find_if(pages.begin(), pages.end(), isFree);
+    if (free == pages.end() && Bytes() + PageBytes(kPageSize, kPageSize) > budget) {
+      // Past the budget: the room of what was drawn the longest time ago, or a whole page of such.
+      if (use == Use::Pictures && EvictFor(w, h)) place = tryPages();
+      if (!place) {
+        Page* oldest = nullptr;
+        for (auto& candidate : pages) {
+          if (candidate->use != Use::Pictures || candidate->huge || candidate->lastDrawn + 1 >= frame ||
+              candidate->HasKept())
+            continue;
+          if (!oldest || candidate->lastDrawn < oldest->lastDrawn) oldest = candidate.get();
+        }
+        if (oldest) Evict(*oldest);
+        free = std::find_if(pages.begin(), pages.end(), isFree);
+      }
+    }
+    if (!place) {
+      Page* page = free == pages.end() ? &AddPage(kPageSize, kPageSize) : free->get();
+      page->use = use;
+      const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
+      place = std::tuple{page, spot.first, spot.second};
+    }
+  } else if (!place) {
+    // A picture too big to share a page gets one of its own, which goes again when it is forgotten.
+    if (Bytes() + PageBytes(w, h) > budget) Trim();
+    Page* page = &AddPage(std::max(w, kWhiteSize), h + kWhiteSize);
+    page->use = use;
+    page->huge = true;
+    const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
+    place = std::tuple{page, spot.first, spot.second};
+  }
+  const auto [page, shelf, slot] = *place;
+  page->lastDrawn = std::max(page->lastDrawn, frame - 1);
+  page->shelves[shelf].slots[slot].owner = owner;
+
+  const SDL_Rect area{page->shelves[shelf].slots[slot].x, page->shelves[shelf].top, w, h};
+  SDL_UpdateTexture(page->texture, &area, bordered.pixels.data(), w * sizeof(Pixel));
+  ++counts.changes;
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
   return {page->texture,
           {(topLeft + Vec2{0, exactSize.y}) * texel, (topLeft + Vec2{exactSize.x, 0}) * texel},
           texel * (kWhiteSize / 2.f),
-          std::all_of(bordered.pixels.begin(), bordered.pixels.end(), [](Pixel p) { return p.a == 255; })};
+          std::all_of(bordered.pixels.begin(), bordered.pixels.end(), [](Pixel p) { return p.a == 255; }),
+          page,
+          shelf,
+          slot,
+          frame - 1};
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
+  ++counts.pagesMade;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const SDL_Rect corner{0, 0, kWhiteSize, kWhiteSize};
   const Bitmap white = Bitmap::Filled(kWhiteSize, kWhiteSize, {255, 255, 255, 255});
   SDL_UpdateTexture(texture, &corner, white.pixels.data(), kWhiteSize * sizeof(Pixel));
-  return pages.emplace_back(Page{texture, width, height, kWhiteSize});
+  auto page = std::make_unique<Page>();
+  page->texture = texture;
+  page->width = width;
+  page->height = height;
+  page->used = kWhiteSize;
+  page->lastDrawn = frame - 1;
+  return *pages.emplace_back(std::move(page));
 }
 
 }  // namespace zorvane

@@ -3,9 +3,17 @@
 // A picture is stored at levels: level 0 is its own size and each further one half of that. It is drawn from the level
 // nearest to its size on the screen, which keeps it smooth at every zoom with plain bilinear filtering, and levels
 // finer than any that was asked for take no memory.
+//
+// A frame never waits for a picture of which some level is stored: it draws the nearest stored level while workers
+// decode the one that it wants. The textures are made up to a budget that grows with the screen, best while a scene
+// loads; past the budget, the page drawn the longest time ago is emptied and used again.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -20,42 +28,82 @@ struct SDL_Texture;
 namespace zorvane {
 
 class Atlas {
+  struct Page;
+
  public:
+  static constexpr int kLevelCount = 7;
+
   struct Patch {
     SDL_Texture* texture = nullptr;
     Rect uv;     // `min` is the picture's bottom left corner
     Vec2 white;  // a place on the same texture for drawing plain colour
     bool opaque = false;
+    Page* page = nullptr;
+    int shelf = 0;
+    int slot = 0;
+    std::int64_t lastDrawn = 0;  // the frame
   };
   struct GlyphPatch {
     Patch patch;
     Rect bounds;  // from the pen, in pixels
   };
+  // How often textures were made, and how often what they hold changed.
+  struct Counts {
+    int pagesMade = 0;
+    std::uint64_t changes = 0;
+  };
 
   explicit Atlas(SDL_Renderer* renderer);
   ~Atlas();
 
-  // Null when that level is not there yet; it is then on the list for LoadWanted.
-  const Patch* Picture(Sprite sprite, int level, bool grey);
+  // The budget follows the screen, up to the limit if one is set.
+  void SetScreenSize(Vec2 size);
+  void LimitBudget(std::size_t bytes) { budgetLimit = bytes; }
+  // Call before each frame: stores what the workers have decoded, as much as a frame has time for.
+  void BeginFrame();
+  // The picture at that level. Where that level is not stored, the nearest level that is, while the wanted one is
+  // decoded on a worker. Null when no level is stored, or with `exact` when that level is not: it is then on the list
+  // for LoadWanted.
+  const Patch* Picture(Sprite sprite, int level, bool grey, bool exact = false);
   const GlyphPatch& Glyph(fonts::Glyph glyph, int pixelSize, float outline);
 
-  // Decodes the pictures that were missed, on all cores. Returns whether there were any.
+  // Decodes the pictures that were missed, on all cores, and waits for those that workers have begun. Returns whether
+  // there were any.
   bool LoadWanted();
-  // Pictures that will soon be drawn, each with its width in pixels then. They take the place of any named before.
-  void Expect(const std::vector<std::pair<Sprite, float>>& widths);
-  // Call once a frame: decodes a few of the expected pictures on other threads, and stores those of earlier calls.
-  void LoadAhead();
+  // The pictures of the scene that is loading, in place of any named before. Each is kept until the next call, at the
+  // finest level that its `far` width asks for and that the budget leaves room for; those in the first view are
+  // decoded first, at that view's level. Makes the textures that the budget allows.
+  void Expect(const std::vector<ExpectedPicture>& pictures);
   // The level for a picture that has this many pixels to one on the screen.
   static int LevelFor(float shrink);
-  // Forgets everything; what is still in use comes back as it is drawn.
-  void Clear();
+  // Gives back the textures beyond the budget that were not drawn in this frame or the last.
+  void Trim();
   std::size_t Bytes() const;
+  std::size_t Budget() const { return budget; }
+  Counts GetCounts() const { return counts; }
 
  private:
+  enum class Use { Free, Glyphs, Pictures };
+  struct Request {
+    const Sprite::File* file;
+    bool grey;
+    int level;
+  };
+  // A place on a shelf, which a picture gives back when it is forgotten.
+  struct Slot {
+    int x = 0;
+    int width = 0;
+    std::optional<Request> owner;  // empty when free; glyphs are not named
+    bool taken = false;
+    bool kept = false;  // not evicted while the scene lasts
+  };
   struct Shelf {
     int top = 0;
     int height = 0;
     int used = 0;
+    std::vector<Slot> slots;
+
+    bool Suits(int h) const { return h <= height && height <= h * 3 / 2 + 4; }
   };
   struct Page {
     SDL_Texture* texture = nullptr;
@@ -63,31 +111,50 @@ class Atlas {
     int height = 0;
     int used = 0;
     std::vector<Shelf> shelves;
+    Use use = Use::Free;
+    bool huge = false;           // made for one picture
+    std::int64_t lastDrawn = 0;  // the frame
 
+    // The shelf and slot.
     std::optional<std::pair<int, int>> Reserve(int w, int h);
+    void Empty();
+    bool HasKept() const {
+      return std::any_of(shelves.begin(), shelves.end(), [](const Shelf& shelf) {
+        return std::any_of(shelf.slots.begin(), shelf.slots.end(), [](const Slot& slot) { return slot.kept; });
+      });
+    }
   };
-  using Levels = std::vector<Patch>;  // without a texture where not stored
+  using Levels = std::array<Patch, kLevelCount>;  // without a texture where not stored
+  struct Job;
+  class Decoder;
 
-  Patch Store(const Bitmap& bordered, Vec2 exactSize);
+  Patch Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {});
+  void Store(const Job& job);
   Page& AddPage(int width, int height);
+  void Evict(Page& page);
+  void Evict(Page& page, int shelf, int slot);
+  // Makes room for a picture by forgetting the one drawn the longest time ago, if not in this frame or the last, that
+  // leaves a slot of that size.
+  bool EvictFor(int w, int h);
+  void Destroy(Page& page);
+  Job& Ask(const Request& request, bool urgent, bool kept);
+  Job* Pending(const Request& request) const;
+  void Finish(std::size_t uploadBytes);
+  void Finish(Job& job);
+  void RunNow(const std::vector<std::shared_ptr<Job>>& needed);
 
   SDL_Renderer* renderer;
-  std::vector<Page> pages;
+  std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<const Sprite::File*, Levels> pictures[2];  // in colour, in grey
   std::map<std::tuple<int, unsigned, int, int>, GlyphPatch> glyphs;
-
-  struct Request {
-    const Sprite::File* file;
-    bool grey;
-    int level;
-  };
-  struct Batch;
-
-  void Store(const Request& request, const std::vector<Bitmap>& levels);
-
   std::vector<Request> wanted;
-  std::vector<Request> expected;  // the last is next
-  std::vector<Batch> batches;     // under way, oldest first
+  std::vector<std::shared_ptr<Job>> jobs;  // in the order asked
+  std::unordered_map<const Sprite::File*, std::vector<Job*>> pending;
+  std::unique_ptr<Decoder> decoder;
+  std::size_t budget;
+  std::size_t budgetLimit = SIZE_MAX;
+  std::int64_t frame = 1;
+  Counts counts;
 };
 
 }  // namespace zorvane

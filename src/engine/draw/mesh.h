@@ -1,6 +1,7 @@
 // The triangles of one frame, in drawing order, cut into batches wherever the texture or the clipping changes.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -43,6 +44,18 @@ struct Mesh {
   }
   void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
   void Quad(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+  // Whether drawing it would give the same pixels as drawing `other`, on textures that hold what they held then.
+  bool SameAs(const Mesh& other) const {
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+      return a.position == b.position && a.color == b.color && a.uv == b.uv;
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+      return a.style == b.style && a.white == b.white && a.firstVertex == b.firstVertex && a.firstIndex == b.firstIndex;
+    };
+    return indices == other.indices &&
+           std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(), sameVertex) &&
+           std::equal(batches.begin(), batches.end(), other.batches.begin(), other.batches.end(), sameBatch);
+  }
   void Clear() {
     vertices.clear();
     indices.clear();

@@ -92,8 +92,8 @@ int RasterSize(float pixels) {
 
 }  // namespace
 
-Painter::Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget)
-    : mesh(mesh), atlas(atlas), screenToTarget(screenToTarget) {}
+Painter::Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact)
+    : mesh(mesh), atlas(atlas), screenToTarget(screenToTarget), exact(exact) {}
 
 void Painter::Begin(const PlacedNode& placed) {
   toTarget = nodeToTarget = screenToTarget * placed.toScreen;
@@ -188,7 +188,7 @@ void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec
   const Vec2 onTarget = rect.Size() * toTarget.Scale();
   if (!sprite || onTarget.x == 0 || onTarget.y == 0) return;
   const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
-  const Atlas::Patch* patch = atlas.Picture(sprite, Atlas::LevelFor(shrink), grey);
+  const Atlas::Patch* patch = atlas.Picture(sprite, Atlas::LevelFor(shrink), grey, exact);
   if (!patch) return;
 
   const Pixel shade = Premultiplied(Shade(color));

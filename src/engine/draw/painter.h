@@ -55,7 +55,7 @@ class Painter {
  private:
   friend class Renderer;
 
-  Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget);
+  Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact);
   void Begin(const PlacedNode& placed);
 
   void TraceRoundRect(const Rect& rect, float radius);
@@ -75,6 +75,7 @@ class Painter {
   float restScale = 1;
   Color tint;
   bool grey = false;
+  bool exact = false;      // each picture at its own level, never a stand-in
   std::vector<Vec2> path;  // in target pixels
 };
 

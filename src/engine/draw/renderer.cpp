@@ -15,10 +15,6 @@
 namespace zorvane {
 namespace {
 
-constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kAtlasKeptOverScenes = 40 * kMegabyte;
-constexpr std::size_t kAtlasLimit = 200 * kMegabyte;
-
 Renderer* current = nullptr;
 
 SDL_BlendMode PremultipliedBlend() {
@@ -44,6 +40,10 @@ struct Renderer::State {
   std::unique_ptr<Atlas> atlas;
   Mesh mesh;
   std::vector<PlacedNode> nodes;
+  // What the window shows.
+  Mesh shown;
+  std::uint64_t shownChanges = 0;
+  Vec2 shownSize;
 };
 
 Renderer::Renderer(Window* window) : window(window) {
@@ -64,19 +64,32 @@ Renderer::State& Renderer::Started() {
   fresh->renderer.reset(SDL_CreateRenderer((window ? *window : *fresh->hiddenWindow).Native(), -1, flags));
   if (!fresh->renderer) throw StartError(std::string("OpenGL cannot be used: ") + SDL_GetError());
   fresh->atlas = std::make_unique<Atlas>(fresh->renderer.get());
-  fresh->atlas->Expect(std::exchange(expected, {}));
+  // A window's renderer starts before the world that names pictures.
+  if (!expected.empty()) {
+    fresh->atlas->SetScreenSize(Camera::Main().ScreenSize());
+    fresh->atlas->Expect(std::exchange(expected, {}));
+  }
   return *(state = std::move(fresh));
 }
 
-void Renderer::DrawToWindow() {
-  BuildMesh(ScreenToWindow());
+bool Renderer::DrawToWindow(bool again) {
+  BuildMesh(ScreenToWindow(), false);
+  const std::uint64_t changes = state->atlas->GetCounts().changes;
+  const Vec2 size = Camera::Main().WindowSize();
+  if (!again && changes == state->shownChanges && size == state->shownSize && state->mesh.SameAs(state->shown))
+    return false;
   SDL_SetRenderTarget(state->renderer.get(), nullptr);
   Submit(state->mesh);
   SDL_RenderPresent(state->renderer.get());
+  std::swap(state->mesh, state->shown);
+  state->shownChanges = changes;
+  state->shownSize = size;
+  return true;
 }
 
 Bitmap Renderer::Screenshot() {
-  Rasterise(BuildFrame());
+  BuildMesh(ScreenToWindow(), true);
+  Rasterise(state->mesh);
   const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
   return ReadBack(whole.w, whole.h);
 }
@@ -84,13 +97,13 @@ Bitmap Renderer::Screenshot() {
 Bitmap Renderer::Photograph(const Node& node, int width, int height) {
   const Rect area = Camera::Main().WorldToScreenTransform().Bounds(node.WorldRect());
   const Vec2 zoom{width / area.Width(), -height / area.Height()};
-  BuildMesh(Transform::Of(-Vec2{area.min.x, area.max.y} * zoom, 0, zoom));
+  BuildMesh(Transform::Of(-Vec2{area.min.x, area.max.y} * zoom, 0, zoom), true);
   DrawOffScreen(state->mesh, width, height);
   return ReadBack(width, height);
 }
 
 const Mesh& Renderer::BuildFrame() {
-  BuildMesh(ScreenToWindow());
+  BuildMesh(ScreenToWindow(), false);
   return state->mesh;
 }
 
@@ -100,31 +113,48 @@ void Renderer::Rasterise(const Mesh& mesh) {
   ReadBack(1, 1);
 }
 
-void Renderer::Expect(std::vector<std::pair<Sprite, float>> widths) {
+void Renderer::Expect(std::vector<ExpectedPicture> pictures) {
   if (!current) return;
-  if (current->state) return current->state->atlas->Expect(widths);
-  current->expected = std::move(widths);
+  if (!current->state) {
+    current->expected = std::move(pictures);
+    return;
+  }
+  Atlas& atlas = *current->state->atlas;
+  atlas.SetScreenSize(Camera::Main().ScreenSize());
+  atlas.Expect(pictures);
 }
+
+Renderer::AtlasCounts Renderer::GetAtlasCounts() {
+  const Atlas& atlas = *Started().atlas;
+  return {atlas.GetCounts().pagesMade, atlas.Bytes(), atlas.Budget()};
+}
+
+Atlas& Renderer::GetAtlas() { return *Started().atlas; }
 
 void Renderer::Trim() {
-  if (state && state->atlas->Bytes() > kAtlasKeptOverScenes) state->atlas->Clear();
+  if (!state) return;
+  state->atlas->SetScreenSize(Camera::Main().ScreenSize());
+  state->atlas->Trim();
 }
 
-void Renderer::BuildMesh(const Transform& screenToTarget) {
-  auto& [hiddenWindow, renderer, target, targetSize, atlas, mesh, nodes] = Started();
-  if (atlas->Bytes() > kAtlasLimit) atlas->Clear();
-  SceneWalk::Collect(SceneWalk::Wanted::Graphics, nodes);
+void Renderer::BuildMesh(const Transform& screenToTarget, bool exact) {
+  Started();
+  Atlas* atlas = state->atlas.get();
+  Mesh& mesh = state->mesh;
+  atlas->SetScreenSize(Camera::Main().ScreenSize());
+  atlas->BeginFrame();
+  SceneWalk::Collect(SceneWalk::Wanted::Graphics, state->nodes);
 
   // A pass that misses pictures is thrown away; they are then decoded all together.
   do {
     mesh.Clear();
-    Painter painter(mesh, *atlas, screenToTarget);
+    Painter painter(mesh, *atlas, screenToTarget, exact);
     const Rect screen{{}, Camera::Main().ScreenSize()};
     painter.Begin({.clip = screen});
     painter.FillRect(screen, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
-    for (const PlacedNode& placed : nodes) {
+    for (const PlacedNode& placed : state->nodes) {
       for (const Graphic* graphic : placed.node->Graphics()) {
         if (!graphic->IsEnabled()) continue;
         painter.Begin(placed);
@@ -132,7 +162,6 @@ void Renderer::BuildMesh(const Transform& screenToTarget) {
       }
     }
   } while (atlas->LoadWanted());
-  atlas->LoadAhead();
 }
 
 void Renderer::Submit(const Mesh& mesh) {

@@ -11,6 +11,7 @@
 
 namespace zorvane {
 
+class Atlas;
 class Node;
 class Window;
 struct Mesh;
@@ -22,7 +23,9 @@ class Renderer {
   ~Renderer();
   static Renderer& Current();
 
-  void DrawToWindow();
+  // Draws and shows the frame, unless it would be the same as the one shown; `again` draws it all the same, after the
+  // window was uncovered. Returns whether it drew.
+  bool DrawToWindow(bool again = false);
   // All that the window would show.
   Bitmap Screenshot();
   // What is seen within the node's rectangle, drawn afresh at that size.
@@ -33,25 +36,37 @@ class Renderer {
   const Mesh& BuildFrame();
   void Rasterise(const Mesh& mesh);
 
-  // Names pictures that will soon scroll into sight, each with its width in screen pixels then, so that they are
-  // decoded beforehand and no frame waits for them. An empty list ends that. Without a renderer it does nothing.
-  static void Expect(std::vector<std::pair<Sprite, float>> widths);
+  // Names the pictures of a scene that is loading, so that they are decoded beforehand and kept until the next call,
+  // and no frame waits for them. An empty list ends that. Without a renderer it does nothing.
+  static void Expect(std::vector<ExpectedPicture> pictures);
 
-  // Lets go of the stored pictures if they take much room. Call it when what is shown changes altogether.
+  // What the stored pictures cost: the textures made so far, and the bytes that they take now.
+  struct AtlasCounts {
+    int pagesMade = 0;
+    std::size_t bytes = 0;
+    std::size_t budget = 0;
+  };
+  AtlasCounts GetAtlasCounts();
+  // Where the pictures are stored; it is made when first asked for.
+  Atlas& GetAtlas();
+
+  // Gives back the stored pictures beyond what the window's size allows. Call it when what is shown changes
+  // altogether.
   void Trim();
 
  private:
   struct State;
 
   State& Started();
-  void BuildMesh(const Transform& screenToTarget);
+  // With `exact`, each picture at the level that its size asks for, even if the frame has to wait for it.
+  void BuildMesh(const Transform& screenToTarget, bool exact);
   void Submit(const Mesh& mesh);
   void DrawOffScreen(const Mesh& mesh, int width, int height);
   Bitmap ReadBack(int width, int height);
 
   Window* window;
   std::unique_ptr<State> state;
-  std::vector<std::pair<Sprite, float>> expected;  // until the first picture is drawn
+  std::vector<ExpectedPicture> expected;  // until the first picture is drawn
 };
 
 }  // namespace zorvane

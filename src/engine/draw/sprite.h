@@ -39,4 +39,12 @@ class Sprite {
   const File* file = nullptr;
 };
 
+// A picture that a scene will draw: `far` is its width in pixels when it is seen from furthest away, and `first` its
+// width in the view that the scene opens with, or 0 when it is not in that view.
+struct ExpectedPicture {
+  Sprite sprite;
+  float far = 0;
+  float first = 0;
+};
+
 }  // namespace zorvane

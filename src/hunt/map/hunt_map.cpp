@@ -42,21 +42,26 @@ void HuntMap::Build(const MapFile& file) {
   ExpectPictures(file);
 }
 
-// As sharp as the scene opens: finer copies of a whole map would take too much memory.
+// Every picture is kept at hand as sharp as the widest zoom shows it, so that no frame waits for a picture while the
+// finer levels that zooming in asks for are decoded; those around the start are decoded first, as the scene opens.
 void HuntMap::ExpectPictures(const MapFile& file) const {
-  const float pixelsPerUnit = Camera::Main().ScreenSize().y / (2 * TouchCameraController::fZoomSizeDefault);
-  std::vector<std::pair<Sprite, float>> widths;
-  for (const Sprite tile : tiles) widths.emplace_back(tile, 0);
+  const float screenHeight = Camera::Main().ScreenSize().y;
+  const float farPixels = screenHeight / (2 * TouchCameraController::maxZoom);
+  const float firstPixels = screenHeight / (2 * TouchCameraController::fZoomSizeDefault);
+  // The first view, and a little around it for where the camera is confined.
+  const Vec2 firstView = Vec2{kCanvasSize.x / kCanvasSize.y, 1} * (2.5f * TouchCameraController::fZoomSizeDefault);
+  const Rect first = Rect::Around(cameraStartPos, firstView);
+  std::vector<ExpectedPicture> expected;
   const auto note = [&](const std::vector<MapPicture>& pictures) {
     for (const MapPicture& picture : pictures) {
-      float& width = widths[picture.tile].second;
-      width = std::max(width, picture.size.x * pixelsPerUnit);
+      const bool inFirst = first.Overlaps(Rect::Around(picture.centre, picture.size));
+      expected.push_back({tiles[picture.tile], picture.size.x * farPixels, inFirst ? picture.size.x * firstPixels : 0});
     }
   };
   note(file.ground);
   note(file.scene);
   for (const MapArea& area : file.areas) note(area.clouds);
-  Renderer::Expect(std::move(widths));
+  Renderer::Expect(std::move(expected));
 }
 
 void HuntMap::OnDestroy() { Renderer::Expect({}); }
