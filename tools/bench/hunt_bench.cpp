@@ -217,10 +217,13 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
     }
   }
   const double residentGain = Megabytes("VmRSS") - residentAtHalf;
+  const Renderer::AtlasCounts atlas = Renderer::Current().GetAtlasCounts();
   const std::string at = size.height == kSmall.height ? "" : ", " + size.Name();
   table.Add("most memory in use over 200 scene changes" + at, Megabytes("VmHWM"), mostMegabytes, "MB");
   table.Add("heap gained over the last 100 of them" + at, (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
   if (!at.empty()) table.Add("memory in use gained over the last 100 of them" + at, residentGain, 5, "MB");
+  table.Add("the pictures' textures at the end, against their budget" + at, atlas.bytes / double(1 << 20),
+            atlas.budget / double(1 << 20), "MB");
 }
 
 void InLobby(int chapter, WindowSize size, const std::function<void()>& measure) {

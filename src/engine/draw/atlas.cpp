@@ -15,21 +15,24 @@ namespace zorvane {
 namespace {
 
 constexpr int kPageSize = 2064;  // four map tiles of 512 with their borders
+constexpr int kGlyphPageSize = kPageSize / 2;
 constexpr int kWhiteSize = 4;
 constexpr int kLevelCount = Atlas::kLevelCount;
 constexpr int kLevelsAhead = 1;  // stored along with the one asked for, so that shrinking needs no second decoding
 constexpr float kOutlineSteps = 4;
 
-// The budget: a floor for the interface, and room for what a screen of pictures needs at up to four texels a pixel,
-// with their coarser levels and the ones beside them for panning.
+// The budget. What a map's view takes at its finest hardly grows with the screen, which shows the same pictures with
+// fewer texels to a pixel once they are at their own size; what does grow is the interface drawn over it.
 constexpr std::size_t kMegabyte = 1 << 20;
-constexpr std::size_t kBudgetFloor = 96 * kMegabyte;
-constexpr std::size_t kBudgetPerScreenPixel = 56;
+constexpr std::size_t kBudgetFloor = 80 * kMegabyte;
+constexpr std::size_t kBudgetPerScreenPixel = 20;
 // What a scene keeps at hand for its whole life takes at most this share of the budget.
 constexpr float kKeptShare = 0.3f;
 constexpr float kPackingWaste = 1.3f;
 // SDL copies what it is given into the texture at once; more than this in one frame would be seen.
 constexpr std::size_t kUploadBytesPerFrame = 4 * kMegabyte;
+// A frame or a scene's load that waits for pictures decodes them on this many threads, each holding a whole picture.
+constexpr std::size_t kMostDecodingThreads = 8;
 
 std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
 
@@ -189,20 +192,20 @@ bool Atlas::LoadWanted() {
   return true;
 }
 
-// Runs the jobs on all cores, together with the workers that have begun some of them, and stores them.
+// Runs the jobs on all cores, together with the workers that have begun some of them, and stores each as soon as it is
+// done, so that few decoded pictures wait at a time.
 void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed) {
   if (needed.empty()) return;
-  {
-    std::atomic<std::size_t> next = 0;
-    const auto decodeSome = [&] {
-      for (std::size_t i; (i = next++) < needed.size();) needed[i]->Run();
-    };
-    std::vector<std::jthread> threads(std::min<std::size_t>(std::thread::hardware_concurrency(), needed.size() - 1));
-    for (auto& thread : threads) thread = std::jthread(decodeSome);
-    decodeSome();
+  std::atomic<std::size_t> next = 0;
+  const auto decodeSome = [&] {
+    for (std::size_t i; (i = next++) < needed.size();) needed[i]->Run();
+  };
+  std::vector<std::jthread> threads(std::min<std::size_t>(kMostDecodingThreads, needed.size()));
+  for (auto& thread : threads) thread = std::jthread(decodeSome);
+  for (const auto& job : needed) {
+    job->done.wait();
+    Finish(*job);
   }
-  for (const auto& job : needed) job->done.wait();
-  for (const auto& job : needed) Finish(*job);
 }
 
 // Stores the finished jobs in the order asked, up to about `uploadBytes`.
@@ -326,6 +329,8 @@ void Atlas::Store(const Job& job) {
 }
 
 void Atlas::Trim() {
+  // What the scene that is going drew no longer counts as being in sight.
+  frame += 2;
   while (Bytes() > budget) {
     Page* oldest = nullptr;
     for (auto& page : pages) {
@@ -473,6 +478,13 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
   };
   const bool isHuge = std::max(w, h) > kPageSize / 2;
   auto place = isHuge ? std::nullopt : tryPages();
+  if (!place && use == Use::Glyphs && std::max(w, h) <= kGlyphPageSize) {
+    // Glyphs are few and small, and stay: a page of their own, a quarter of the others.
+    Page* page = &AddPage(kGlyphPageSize, kGlyphPageSize);
+    page->use = use;
+    const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
+    place = std::tuple{page, spot.first, spot.second};
+  }
   if (!place && !isHuge) {
     const auto isFree = [](const auto& candidate) { return candidate->use == Use::Free && !candidate->huge; };
     auto free = std::find_if(pages.begin(), pages.end(), isFree);

@@ -76,7 +76,8 @@ class Atlas {
   void Expect(const std::vector<ExpectedPicture>& pictures);
   // The level for a picture that has this many pixels to one on the screen.
   static int LevelFor(float shrink);
-  // Gives back the textures beyond the budget that were not drawn in this frame or the last.
+  // For a scene that is going: nothing that it drew counts as in sight any more, and the textures beyond the budget
+  // are given back.
   void Trim();
   std::size_t Bytes() const;
   std::size_t Budget() const { return budget; }
