@@ -31,6 +31,7 @@ constexpr float kKeptShare = 0.3f;
 constexpr float kPackingWaste = 1.3f;
 // SDL copies what it is given into the texture at once; more than this in one frame would be seen.
 constexpr std::size_t kUploadBytesPerFrame = 4 * kMegabyte;
+constexpr std::size_t kMostGlyphBytes = 16 * kMegabyte;
 // A frame or a scene's load that waits for pictures decodes them on this many threads, each holding a whole picture.
 constexpr std::size_t kMostDecodingThreads = 8;
 
@@ -314,15 +315,15 @@ void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
 
 void Atlas::Store(const Job& job) {
   auto [file, grey, level] = job.request;
-  Levels& levels = pictures[grey][file];
   for (const Bitmap& bitmap : job.levels) {
-    Patch& patch = levels[level];
     // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
     const Vec2 exact = file->pixels / static_cast<float>(1 << level);
-    if (!patch.texture) {
-      patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
-                    Use::Pictures, Request{file, grey, level});
+    if (!pictures[grey][file][level].texture) {
+      // Making room may forget the picture's other levels, and with them its entry: it is looked up again.
+      const Patch patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
+                                Use::Pictures, Request{file, grey, level});
       patch.page->shelves[patch.shelf].slots[patch.slot].kept = level == job.keptLevel;
+      pictures[grey][file][level] = patch;
     }
     ++level;
   }
@@ -331,6 +332,16 @@ void Atlas::Store(const Job& job) {
 void Atlas::Trim() {
   // What the scene that is going drew no longer counts as being in sight.
   frame += 2;
+  // Glyphs are kept from scene to scene, as long as they take little room; then they are drawn afresh as needed.
+  std::size_t glyphBytes = 0;
+  for (const auto& page : pages) glyphBytes += page->use == Use::Glyphs ? PageBytes(page->width, page->height) : 0;
+  if (glyphBytes > kMostGlyphBytes) {
+    glyphs.clear();
+    std::erase_if(pages, [](const auto& page) {
+      if (page->use == Use::Glyphs) SDL_DestroyTexture(page->texture);
+      return page->use == Use::Glyphs;
+    });
+  }
   while (Bytes() > budget) {
     Page* oldest = nullptr;
     for (auto& page : pages) {
@@ -390,8 +401,12 @@ void Atlas::Evict(Page& page, int shelf, int slot) {
   Slot& place = page.shelves[shelf].slots[slot];
   if (place.owner) {
     const auto& [file, grey, level] = *place.owner;
-    Patch& patch = pictures[grey][file][level];
+    const auto stored = pictures[grey].find(file);
+    Patch& patch = stored->second[level];
     if (patch.page == &page && patch.shelf == shelf && patch.slot == slot) patch = {};
+    // A picture with no level left is forgotten altogether, so that a long play does not collect names.
+    if (std::none_of(stored->second.begin(), stored->second.end(), [](const Patch& left) { return left.texture; }))
+      pictures[grey].erase(stored);
   }
   place.owner.reset();
   place.taken = false;
