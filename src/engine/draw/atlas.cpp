@@ -135,8 +135,14 @@ void Atlas::SetScreenSize(Vec2 size) {
 }
 
 void Atlas::BeginFrame() {
+  if (pages.empty()) MakePages();
   ++frame;
   Finish(kUploadBytesPerFrame);
+}
+
+// Textures are slow to make, so they are made before the first frame and while scenes load, up to the budget.
+void Atlas::MakePages() {
+  while (Bytes() + PageBytes(kPageSize, kPageSize) <= budget) AddPage(kPageSize, kPageSize);
 }
 
 const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exact) {
@@ -308,8 +314,8 @@ void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
       Ask(request, false, true);
     }
   }
-  // Textures are slow to make, so the scene makes them while it loads, and the first view is ready when it opens.
-  while (Bytes() + PageBytes(kPageSize, kPageSize) <= budget) AddPage(kPageSize, kPageSize);
+  // The first view is ready when the scene opens.
+  MakePages();
   RunNow(first);
 }
 
@@ -352,6 +358,7 @@ void Atlas::Trim() {
     if (!oldest) return;
     Destroy(*oldest);
   }
+  MakePages();
 }
 
 std::size_t Atlas::Bytes() const {

@@ -132,6 +132,7 @@ class Atlas {
   Patch Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {});
   void Store(const Job& job);
   Page& AddPage(int width, int height);
+  void MakePages();
   void Evict(Page& page);
   void Evict(Page& page, int shelf, int slot);
   // Makes room for a picture by forgetting the one drawn the longest time ago, if not in this frame or the last, that
