@@ -68,7 +68,7 @@ void PopupBoxGetReward::Start() {
 
 void ShowThenGrant(Grant grant, PopupCanvasType layer, std::function<void(Ref<Node>)> onReady) {
   const PopupBoxEventGetRewardParam param{.rewardDatas = grant.rewards};
-  const Action shown = RewardGrants::Instance().Owe(std::move(grant));
+  const Action shown = RewardGrants::Instance().Pay(std::move(grant));
   ShowPopup(PopupBoxType::PopupBoxEventGetReward, OnLayer(layer, param), [shown, onReady](Ref<Node> popup) {
     shown();
     if (onReady) onReady(popup);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "foundation/links.h"
-#include "foundation/reward_grants.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/save_blocks.h"
 #include "foundation/user_manager.h"
@@ -167,7 +166,6 @@ void SaveManager::DeleteAllDataSync() {
 
 void SaveManager::SaveBeforeExit() {
   if (!isFirstLoadDone) return;
-  RewardGrants::Instance().PayAll();
   for (const ESaveData block : AllSaveBlocks()) {
     Report(block, files->Write(block, BlockRecord(User(), block), files->TakeTicket()));
   }

@@ -37,8 +37,8 @@ class SaveManager : public Singleton<SaveManager> {
   void DeleteDataSync(ESaveData block);
   void DeleteAllDataSync();
 
-  // For an orderly exit, while the world still stands: pays the rewards that are owed and writes every block before it
-  // returns. Does nothing before the first load is done.
+  // For an orderly exit, while the world still stands: writes every block before it returns. Does nothing before the
+  // first load is done.
   void SaveBeforeExit();
 
  private:

@@ -49,7 +49,7 @@ void UITopGroupGetReward::Start() {
 }
 
 void UITopGroupGetReward::OnReflashCount() {
-  const int count = DataManager::GetItemCount(eItemClass, itemID);
+  const int count = DataManager::GetShownCount(eItemClass, itemID);
   const bool isEnergy = eItemClass == EItemClass::FOEnergy;
   txTopCount->SetText(isEnergy ? Format("{0}/{1}", count, FirstRow<FO_ConstValue>().EnergyMaxCount)
                                : Format("{0}", count));

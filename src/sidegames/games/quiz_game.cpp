@@ -117,7 +117,7 @@ void PopupBoxLuloShopQuiz::ClimbLadder() {
   ladder.isQuizPlay = false;
 
   const PopupBoxEventGetRewardParam shown{.rewardDatas = {ToReward(*prize)}};
-  const Action pay = RewardGrants::Instance().Owe({.rewards = shown.rewardDatas});
+  const Action pay = RewardGrants::Instance().Pay({.rewards = shown.rewardDatas});
   const PopupBox::OnReady closeWith = Guard([this](Ref<Node> popup) { StartRoutine(CloseAfter(popup)); });
   PayOutSoon([=] {
     ShowPopup(PopupBoxType::PopupBoxEventGetReward, OnLayer(PopupCanvasType::Popup_Top, shown),
