@@ -32,6 +32,14 @@ class Descriptor {
 
 std::mutex hookMutex;
 WriteFailureHook failureHook;
+LastingStepHook lastingStepHook;
+
+void Tell(LastingStep step, const std::string& path) {
+  std::unique_lock lock(hookMutex);
+  const LastingStepHook hook = lastingStepHook;
+  lock.unlock();
+  if (hook) hook(step, path);
+}
 
 bool MayRun(WriteStep step, const std::string& path) {
   std::unique_lock lock(hookMutex);
@@ -57,6 +65,7 @@ bool WriteAndRename(const std::string& draft, const std::string& path, std::stri
   if (!file.IsOpen()) return false;
   if (!MayRun(WriteStep::Write, path) || !WriteAll(file, bytes)) return false;
   if (!MayRun(WriteStep::Flush, path) || fsync(file.number) != 0) return false;
+  Tell(LastingStep::Flushed, draft);
   return MayRun(WriteStep::Rename, path) && RenameFile(draft, path);
 }
 
@@ -94,6 +103,11 @@ void SetWriteFailureHook(WriteFailureHook hook) {
   failureHook = std::move(hook);
 }
 
+void SetLastingStepHook(LastingStepHook hook) {
+  const std::lock_guard lock(hookMutex);
+  lastingStepHook = std::move(hook);
+}
+
 bool FileExists(const std::string& path) { return FileSize(path).has_value(); }
 
 bool FolderExists(const std::string& path) {
@@ -123,9 +137,17 @@ bool MakeFolders(const std::string& path) {
   return FolderExists(path);
 }
 
-bool RenameFile(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+bool RenameFile(const std::string& from, const std::string& to) {
+  if (rename(from.c_str(), to.c_str()) != 0) return false;
+  Tell(LastingStep::Renamed, to);
+  return true;
+}
 
-bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool RemoveFile(const std::string& path) {
+  if (unlink(path.c_str()) != 0) return errno == ENOENT;
+  Tell(LastingStep::Removed, path);
+  return true;
+}
 
 bool RemoveFolder(const std::string& path) {
   std::error_code error;

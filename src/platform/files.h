@@ -22,6 +22,12 @@ enum class WriteStep { Create, Write, Flush, Rename };
 using WriteFailureHook = std::function<bool(WriteStep step, const std::string& path)>;
 void SetWriteFailureHook(WriteFailureHook hook);
 
+// Lets a test follow the steps that make a write last: it is told once a file has been written and flushed, once it
+// has been renamed and once it has been removed. The hook runs on the thread that wrote. An empty hook ends that.
+enum class LastingStep { Flushed, Renamed, Removed };
+using LastingStepHook = std::function<void(LastingStep step, const std::string& path)>;
+void SetLastingStepHook(LastingStepHook hook);
+
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);
