@@ -47,6 +47,27 @@ int* CounterOf(EItemClass itemClass, int type2) {
   }
 }
 
+// The block that a grant of the class changes. A grant saves it itself, so that no caller can leave it behind.
+ESaveData BlockOf(EItemClass itemClass) {
+  switch (itemClass) {
+    case EItemClass::FOItem:
+    case EItemClass::FOCollectionItem:
+    case EItemClass::GetFOQuest:
+    case EItemClass::EpisodeAdd:
+    case EItemClass::MapOpen:
+      return ESaveData::FindObjectInfo;
+    case EItemClass::EventItem1:
+    case EItemClass::EventItem2:
+      return ESaveData::EventData;
+    case EItemClass::SeasonPass:
+      return ESaveData::PassData;
+    case EItemClass::CatchThePass:
+      return ESaveData::BoltPassData;
+    default:
+      return ESaveData::UserInfo;
+  }
+}
+
 // Runs what a grant shows now, or keeps it for when its reward is shown.
 void ShowOrKeep(std::vector<Action>* seen, Action effect) {
   if (seen) {
@@ -159,6 +180,7 @@ void DataManager::SaveRewardItem(const FO_RewardData& reward, std::vector<Action
     default:
       break;
   }
+  Save(BlockOf(itemClass));
   ShowOrKeep(seen, [itemClass] { DataManager::Instance().OnReflashRewardCount.Fire(itemClass); });
 }
 

@@ -20,7 +20,8 @@ class DataManager : public Singleton<DataManager> {
   Subject<EItemClass> OnReflashRewardCount;
   Subject<> OnExpReflash;
 
-  // Pays one reward at once. The caller saves the blocks that it changed, most simply with SaveAll(). With `seen`,
+  // Pays one reward at once, and saves the blocks that it changed; the caller saves those of its claim in the same
+  // step, so that they reach the disk together. With `seen`,
   // what the grant shows (counters redrawn, badges, the episode popup, the map's news) is added there instead, for the
   // caller to run when the reward is shown; the records have changed either way. See "foundation/reward_grants.h".
   void SaveRewardItem(const FO_RewardData& reward, std::vector<Action>* seen = nullptr);

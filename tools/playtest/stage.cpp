@@ -50,6 +50,7 @@ void Stage::Frame() {
     std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   device->AdvanceClock(1.0 / 60);
   world.RunFrame(kFrameSeconds);
+  ++framesRun;
   if (afterFrame) afterFrame();
 }
 
