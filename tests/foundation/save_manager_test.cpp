@@ -195,6 +195,23 @@ TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
   EXPECT_EQ(CountLog("데이터 로드 실패"), 0);
 }
 
+TEST_F(SaveTest, OnceTheDiskWorksAgainTheNextTryWritesEveryBlockChangedSinceTheFailure) {
+  SetWriteFailureHook([](WriteStep step, const std::string&) { return step == WriteStep::Write; });
+  User().userInfo.exp = 5;
+  Save(ESaveData::UserInfo);
+  FinishSaving();
+  User().rspInfo.highWin = 6;
+  Save(ESaveData::RSPInfo);
+  FinishSaving();
+  EXPECT_TRUE(Saves().IsFailing());
+  SetWriteFailureHook({});
+  RunFrames(SaveManager::kRetrySeconds * 60 + 2);
+  EXPECT_FALSE(Saves().IsFailing());
+  Restart();
+  EXPECT_EQ(User().userInfo.exp, 5);
+  EXPECT_EQ(User().rspInfo.highWin, 6);
+}
+
 TEST_F(SaveTest, ADiskThatFillsInMidWriteLeavesTheOldBlock) {
   const std::optional<std::string> before = ReadFile(userFile);
   rlimit usual;

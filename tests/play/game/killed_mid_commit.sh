@@ -29,11 +29,13 @@ for ((step = 1; ; step++)); do
   rm -rf "$scratch/data"
   cp -a "$scratch/before" "$scratch/data"
   # Without an orderly exit, which would save once more.
-  {
-    printf 'until scene Lobby\nsave-all\n'
-    for i in "${!fields[@]}"; do echo "set ${fields[i]} ${changes[i]}"; done
-    printf 'die at write %d\nsave-all\ndie\n' "$step"
-  } | (play "$1" >"$scratch/answers" 2>/dev/null) 2>/dev/null || true
+  (
+    {
+      printf 'until scene Lobby\nsave-all\n'
+      for i in "${!fields[@]}"; do echo "set ${fields[i]} ${changes[i]}"; done
+      printf 'die at write %d\nsave-all\ndie\n' "$step"
+    } | play "$1" >"$scratch/answers"
+  ) 2>/dev/null || true
   if [[ $(wc -l <"$scratch/answers") == $((${#fields[@]} + 4)) ]]; then
     ((step > 40)) || { echo "a save of all blocks took only $((step - 1)) steps"; exit 1; }
     break
