@@ -59,14 +59,21 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-bool WriteAndRename(const std::string& draft, const std::string& path, std::string_view bytes) {
+// `path` names the file for the failure hook, which may be other than the one written.
+bool WriteAndFlush(const std::string& file, const std::string& path, std::string_view bytes) {
   if (!MayRun(WriteStep::Create, path)) return false;
-  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen()) return false;
-  if (!MayRun(WriteStep::Write, path) || !WriteAll(file, bytes)) return false;
-  if (!MayRun(WriteStep::Flush, path) || fsync(file.number) != 0) return false;
-  Tell(LastingStep::Flushed, draft);
-  return MayRun(WriteStep::Rename, path) && RenameFile(draft, path);
+  const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!descriptor.IsOpen()) return false;
+  if (!MayRun(WriteStep::Write, path) || !WriteAll(descriptor, bytes)) return false;
+  if (!MayRun(WriteStep::Flush, path) || fsync(descriptor.number) != 0) return false;
+  Tell(LastingStep::Flushed, file);
+  return true;
+}
+
+bool RenameChecked(const std::string& from, const std::string& to, const std::string& path) {
+  if (!MayRun(WriteStep::Rename, path) || rename(from.c_str(), to.c_str()) != 0) return false;
+  Tell(LastingStep::Renamed, to);
+  return true;
 }
 
 }  // namespace
@@ -87,15 +94,28 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".tmp";
-  if (!WriteAndRename(draft, path, bytes)) {
+  if (!WriteAndFlush(draft, path, bytes) || !RenameChecked(draft, path, path)) {
     LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
-    RemoveFile(draft);
+    unlink(draft.c_str());
     return false;
   }
   // The rename itself is only lasting once the folder is flushed.
-  const Descriptor folder(ParentFolder(path), O_RDONLY | O_DIRECTORY);
-  if (folder.IsOpen()) fsync(folder.number);
+  FlushFolder(ParentFolder(path));
   return true;
+}
+
+bool WriteFileFlushed(const std::string& path, std::string_view bytes) {
+  if (!WriteAndFlush(path, path, bytes)) {
+    LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
+    unlink(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void FlushFolder(const std::string& path) {
+  const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) fsync(folder.number);
 }
 
 void SetWriteFailureHook(WriteFailureHook hook) {
@@ -137,13 +157,10 @@ bool MakeFolders(const std::string& path) {
   return FolderExists(path);
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  if (rename(from.c_str(), to.c_str()) != 0) return false;
-  Tell(LastingStep::Renamed, to);
-  return true;
-}
+bool RenameFile(const std::string& from, const std::string& to) { return RenameChecked(from, to, to); }
 
 bool RemoveFile(const std::string& path) {
+  if (!MayRun(WriteStep::Remove, path)) return !FileExists(path);
   if (unlink(path.c_str()) != 0) return errno == ENOENT;
   Tell(LastingStep::Removed, path);
   return true;

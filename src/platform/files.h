@@ -17,8 +17,14 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit = SIZE
 // new one. The folder must exist. A failure is logged and leaves nothing behind.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Lets tests make WriteFileAtomically fail: a step for which the hook answers true fails. An empty hook ends that.
-enum class WriteStep { Create, Write, Flush, Rename };
+// Writes the whole file and flushes it to the disk, in place. A failure is logged and leaves nothing behind.
+bool WriteFileFlushed(const std::string& path, std::string_view bytes);
+// Makes the renames and removals in the folder last.
+void FlushFolder(const std::string& path);
+
+// Lets tests make the writes fail as a full or read-only disk would: a step for which the hook answers true fails. It
+// covers the writes above, RenameFile and RemoveFile. An empty hook ends that.
+enum class WriteStep { Create, Write, Flush, Rename, Remove };
 using WriteFailureHook = std::function<bool(WriteStep step, const std::string& path)>;
 void SetWriteFailureHook(WriteFailureHook hook);
 

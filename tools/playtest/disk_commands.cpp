@@ -33,7 +33,8 @@ const Command disk("disk", [](Stage&, const Arguments& arguments) {
   const std::string state = arguments.Word(0);
   if (state != "full" && state != "read-only" && state != "sound") throw std::runtime_error("unknown state: " + state);
   SetWriteFailureHook([state](WriteStep step, const std::string&) {
-    return state != "sound" && step == (state == "full" ? WriteStep::Write : WriteStep::Create);
+    if (state == "full") return step == WriteStep::Write;
+    return state == "read-only" && step != WriteStep::Write && step != WriteStep::Flush;
   });
   return Json();
 });
