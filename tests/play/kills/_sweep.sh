@@ -29,7 +29,7 @@ inline() {
     fi
   done <"$1"
 }
-inline "$here/$road.road" >"$scratch/road"
+inline "$here/$road.road" | grep -v '^# options: ' >"$scratch/road"
 part() { awk -v from="$1" -v to="$2" '$0 == from { on = 1; next } $0 == to { on = 0 } on' "$scratch/road"; }
 { echo '#! the way there'; cat "$scratch/road"; } >"$scratch/whole" && mv "$scratch/whole" "$scratch/road"
 # What the way there has set up is on the disk before the first kill.
@@ -38,7 +38,11 @@ part '#! kill from here' '#! after a restart' >"$scratch/play"
 part '#! after a restart' '#! totals' >"$scratch/finish"
 part '#! totals' '' >"$scratch/totals"
 [[ -s $scratch/play && -s $scratch/totals ]] || { echo "$road: a part is missing"; exit 1; }
-read -ra options <<<"$(sed -n 's/^# options: //p' "$scratch/road" | head -n 1)"
+# The options of the road, whose tables are found from this folder.
+read -ra options <<<"$(sed -n 's/^# options: //p' "$here/$road.road" | head -n 1)"
+for ((i = 1; i < ${#options[@]}; i++)); do
+  [[ ${options[i - 1]} == --table ]] && options[i]=${options[i]/=/=$here/}
+done
 autosave_frames=$((31 * 60))
 
 commands() { grep -cv '^\s*\(#.*\)\?$' "$1" || true; }
@@ -52,7 +56,7 @@ play() {  # play DATA SCRIPT: runs it and keeps the answers
 finish() {  # finish DATA: answers the totals
   { cat "$scratch/finish"; cat "$scratch/totals"; } >"$1.finish"
   if ! play "$1" "$1.finish"; then
-    echo "$road: finishing after $2 failed:" && tail -n 3 "$1.finish.errors" && exit 1
+    echo "$road: finishing after $2 failed:" >&2 && tail -n 3 "$1.finish.errors" >&2 && exit 1
   fi
   paste -d ' ' <(grep -v '^\s*\(#.*\)\?$' "$scratch/totals") \
     <(tail -n "$(commands "$scratch/totals")" "$1.finish.answers" | sed 's/^{"ok":true,"value":\(.*\)}$/\1/')
