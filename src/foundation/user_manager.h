@@ -33,6 +33,7 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
   bool isCatchWembelBonusStage = false;
   bool isPreviewMode = false;  // the hunt plays the try-out chapter
   bool isLuloShopQuizEvent = false;
+  int luloShopQuizSpeedLevel = 0;  // in event mode, the speed quiz's level to play; 0 plays the ladder's next
 
   PreferenceFlag isTos{"ToS"};
   PreferenceFlag isPushPopup{"PushPopup"};
