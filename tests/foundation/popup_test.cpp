@@ -70,6 +70,15 @@ TEST_F(PopupTest, TheLoadingPopupOpensOnceAndNeverOutstaysItsStep) {
   User().OnLoading(false);
   RunFrames(1);
   EXPECT_EQ(OpenCount(), 0);
+
+  // A later step of the same flow has ten seconds of its own.
+  User().OnLoading(true);
+  RunFrames(300);
+  User().OnLoading(true);
+  RunFrames(500);
+  EXPECT_EQ(OpenCount(), 1);
+  RunFrames(120);
+  EXPECT_EQ(OpenCount(), 0);
 }
 
 TEST_F(PopupTest, ARewardIsPaidOnceEvenIfItsPopupCannotOpen) {
