@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/handle.h"
 #include "foundation/game_events.h"
 #include "foundation/preference_flag.h"
 #include "foundation/records/user_data_wrapper.h"
@@ -57,7 +58,8 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
   void OnInitData();
   void OnEverySave();
 
-  // Shows or closes the popup that blocks the screen during an online step. It closes by itself after ten seconds.
+  // Shows or closes the popup that blocks the screen during an online step. It closes by itself ten seconds after the
+  // last time it was asked for, so that a flow of several steps keeps it for as long as each step may take.
   void OnLoading(bool show);
 
   // Adds to the counter with exactly these keys. The caller saves the block CollectionType.
@@ -67,9 +69,11 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
 
  private:
   void UpdateEventSeasons();
+  void ArmLoadingClose();
 
   bool isSaveing = false;
   Ref<Node> popupBoxLoading;
+  Handle aOnPopupBoxLoading;  // its own close
   bool isLoadingOpening = false;
   bool isLoadingWanted = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "bake/project.h"
@@ -180,16 +181,19 @@ TEST_F(BakeTest, TakesAMapDrawnByHandAndChecksThatItsChapterCanBePlayed) {
   for (const auto& [from, to, fault] : kMistakes) EXPECT_THAT(bakeWith(from, to), testing::Contains(HasSubstr(fault)));
 }
 
-// A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due.
+// A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due. Music is
+// compressed, and must keep both.
 TEST_F(BakeTest, KeepsTheTimeOfAScore) {
-  constexpr size_t kHeaderSize = 44;
   constexpr double kValuesPerSecond = 32000 * 2;
   Write("content/audio/a.abc",
         "X:1\nT:Song\n%bake length=8\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 13\nz4|z2cz|\n");
   ASSERT_THAT(Bake(), IsEmpty());
-  const std::string wav = Baked("Audio/Song.wav");
-  std::vector<int16_t> values((wav.size() - kHeaderSize) / sizeof(int16_t));
-  std::memcpy(values.data(), wav.data() + kHeaderSize, values.size() * sizeof(int16_t));
+  const fs::path raw = root / "song.raw";
+  const std::string decode = "sox -V1 " + (output / "Audio/Song.ogg").string() + " -t s16 " + raw.string();
+  ASSERT_EQ(std::system(decode.c_str()), 0);
+  const std::string samples = ReadFile(raw);
+  std::vector<int16_t> values(samples.size() / sizeof(int16_t));
+  std::memcpy(values.data(), samples.data(), values.size() * sizeof(int16_t));
   EXPECT_EQ(values.size(), 4 * kValuesPerSecond);
   const auto onset = std::find_if(values.begin(), values.end(), [](int value) { return std::abs(value) > 500; });
   EXPECT_NEAR((onset - values.begin()) / kValuesPerSecond, 3.0, 0.012);

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
+#include "engine/core/workers.h"
 #include "engine/ui/button.h"
 #include "engine/wav_file.h"
 #include "foundation/audio/audio_click_sound.h"
@@ -72,6 +73,18 @@ TEST_F(AudioManagerTest, MusicFadesOutBeforeItChangesAndALaterRequestWins) {
   audio.PlayBGM("BGM/Missing");
   Run(1);
   EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicIsReadOnceAtTheStartAndKept) {
+  audio.Init();
+  world.GetWorkers().Await(TaskKind::Local);
+  Run(0.01);
+  content::Unmount(folder.PathOf("content"));
+  audio.NoneDelayBGMPlay("BGM/B");
+  EXPECT_TRUE(music.IsPlaying());
+  audio.PlayBGM("BGM/A");
+  Run(1);
+  EXPECT_THAT(Started(), ElementsAre("BGM/B", "BGM/A"));
 }
 
 TEST_F(AudioManagerTest, MutingDuringAFadeInHolds) {

@@ -40,6 +40,12 @@ bool UITopGroupGetReward::Counts(EItemClass itemClass) {
   return std::find(std::begin(kCounted), std::end(kCounted), itemClass) != std::end(kCounted);
 }
 
+bool UITopGroupGetReward::HasCounter(EItemClass itemClass) {
+  using enum EItemClass;
+  constexpr EItemClass kWithout[] = {Empty, ERROR, Profile, Frame, EventItem3};
+  return std::find(std::begin(kWithout), std::end(kWithout), itemClass) == std::end(kWithout);
+}
+
 void UITopGroupGetReward::Start() {
   if (followsChanges || txTopCount->GetText().empty()) OnReflashCount();
   if (!followsChanges) return;
@@ -49,6 +55,7 @@ void UITopGroupGetReward::Start() {
 }
 
 void UITopGroupGetReward::OnReflashCount() {
+  if (!Counts(eItemClass)) return;
   const int count = DataManager::GetShownCount(eItemClass, itemID);
   const bool isEnergy = eItemClass == EItemClass::FOEnergy;
   txTopCount->SetText(isEnergy ? Format("{0}/{1}", count, FirstRow<FO_ConstValue>().EnergyMaxCount)

@@ -12,6 +12,9 @@ class UITopGroupGetReward : public Component {
  public:
   // Whether the player has an amount of that class that a counter could show.
   static bool Counts(EItemClass itemClass);
+  // Whether a reward of that class flies to a counter. One that has no amount, such as an episode, shows only its
+  // picture there; a profile picture, a frame and the third event item have none.
+  static bool HasCounter(EItemClass itemClass);
 
   void Start() override;
   void OnReflashCount();
