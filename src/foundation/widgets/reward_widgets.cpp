@@ -148,8 +148,10 @@ std::vector<Burst> RewardBursts(int amount) {
   return bursts;
 }
 
+// They scatter upwards, towards the counters, and so never over the amount that is written below their picture.
 ui::View FlyingRewardView() {
-  return ui::Particles({.size = 130, .life = 1.2f, .speed = 1100, .drag = 5}) | ui::Order(kFlyingOrder) | ui::Hidden;
+  return ui::Particles({.size = 130, .life = 1.2f, .speed = 1100, .direction = 90, .spread = 160, .drag = 5}) |
+         ui::Order(kFlyingOrder) | ui::Hidden;
 }
 
 }  // namespace zorvane
