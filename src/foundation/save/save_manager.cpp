@@ -14,6 +14,7 @@
 #include "foundation/tables/common_tables.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "strings/common.h"
 
@@ -54,8 +55,13 @@ void SaveManager::Awake() {
   const Settings& settings = device.GetSettings();
   files = std::make_shared<BlockFiles>(device.DataFolder(), settings.savePassPhrase,
                                        settings.legacyKeyText + device.DeviceId());
+  otherTroubleRuns = StorageTroubleRuns();
   World::Current().onFrameStart.Subscribe(this, [this] {
     if (committing.empty() && !waiting.empty() && Time::RealNow() >= retryAt) StartCommit();
+    if (const uint64_t runs = StorageTroubleRuns(); runs != otherTroubleRuns) {
+      otherTroubleRuns = runs;
+      ReportStorageTrouble();
+    }
     if (isTroubleToTell) ShowTroubleWhenPossible();
   });
 }
