@@ -177,6 +177,11 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
   EXPECT_GE(kills, 41);
   EXPECT_GT(oldStates, 19);
   EXPECT_LT(oldStates, kills);
+  // A whole commit leaves nothing but what an earlier game wrote and reads.
+  std::vector<std::string> blockFiles{"preferences.json"};
+  for (const ESaveData block : AllSaveBlocks()) blockFiles.push_back(Format("{0}New.dat", BlockName(block)));
+  std::sort(blockFiles.begin(), blockFiles.end());
+  EXPECT_EQ(ListFolder(folder.Path()), blockFiles);
   Restart();
   EXPECT_EQ(Everything(), after);
 }

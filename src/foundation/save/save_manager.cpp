@@ -11,6 +11,7 @@
 #include "foundation/reward_grants.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/save_blocks.h"
+#include "foundation/scenes.h"
 #include "foundation/tables/common_tables.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
@@ -151,8 +152,11 @@ void SaveManager::ReportStorageTrouble() {
 }
 
 void SaveManager::ShowTroubleWhenPossible() {
-  // Before the boot has read the texts there are no words to say it with; it waits for them.
-  if (Localize(Str::Ok) == kStringError) return;
+  // Before the boot has read the texts there are no words to say it with, and the boot's own scene is gone too soon to
+  // be read; the notice waits for the scene after it.
+  const std::optional<ESceneType> scene = CurrentScene();
+  const bool isStarting = scene == ESceneType::Logo || scene == ESceneType::Login;
+  if (isStarting || World::Current().IsChangingScene() || Localize(Str::Ok) == kStringError) return;
   isTroubleToTell = false;
   const PopupBoxYesParam message{.Desc = Localize(Str::SaveTrouble), .btYesName = Localize(Str::Ok)};
   ShowPopup(PopupBoxType::PopupBoxYes, OnLayer(PopupCanvasType::Popup_Top, message));
