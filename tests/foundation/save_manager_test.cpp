@@ -186,6 +186,26 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
   EXPECT_EQ(Everything(), after);
 }
 
+TEST_F(SaveTest, AStartCompletesWhatACommitRecordDescribesAndNothingElse) {
+  const int exp = User().userInfo.exp;
+  User().rspInfo.highWin = 5;
+  User().userInfo.exp = exp + 6;
+  const SaveCipher cipher(device.GetSettings().savePassPhrase);
+  const auto bytes = [&](ESaveData block) { return cipher.Encrypt(nrbf::Write(BlockRecord(User(), block))); };
+  const std::string rsp = bytes(ESaveData::RSPInfo);
+  WriteFileFlushed(folder.PathOf("RSPInfoNew.dat.tmp"), rsp);
+  WriteFileFlushed(userFile + ".tmp", bytes(ESaveData::UserInfo));
+  WriteFileFlushed(folder.PathOf("WemtrisInfoNew.dat.tmp"), bytes(ESaveData::WemtrisInfo));
+  WriteFileFlushed(folder.PathOf(BlockFiles::kCommitRecordName),
+                   Format("{0}RSPInfoNew.dat {1}\nUserInfoNew.dat {2}\n../UserInfoNew.dat {1}\n",
+                          BlockFiles::kCommitRecordHeader, ToHex(Sha256(rsp)), ToHex(Sha256("other bytes"))));
+  Restart();
+  EXPECT_EQ(User().rspInfo.highWin, 5);
+  EXPECT_EQ(User().userInfo.exp, exp);
+  EXPECT_THAT(ListFolder(folder.Path()),
+              testing::Each(testing::AnyOf(testing::EndsWith("New.dat"), "preferences.json")));
+}
+
 TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
   for (const WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Flush, WriteStep::Rename}) {
     SetWriteFailureHook([failing](WriteStep step, const std::string&) { return step == failing; });

@@ -144,7 +144,10 @@ bool BlockFiles::CompleteRecordedCommit() {
       if (block == all.end()) continue;
       // A draft that the record does not describe came after it; the block's file already holds what was recorded.
       const std::string draft = DraftOf(*block);
-      if (FileExists(draft) && ToHex(Sha256(ReadFile(draft).value_or(""))) != digest) RemoveFile(draft);
+      if (FileExists(draft) && ToHex(Sha256(ReadFile(draft).value_or(""))) != digest) {
+        RemoveFile(draft);
+        continue;
+      }
       named.push_back(*block);
     }
   } else if (record) {
