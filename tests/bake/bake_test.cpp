@@ -233,6 +233,13 @@ TEST_F(BakeTest, HoldsEveryTextAndEveryLobbyButtonToTheGlossary) {
         "ui::Label(Localize(Str::ButtonEvents));\nMenuButton(\"Icon/bullseye\", Str::ButtonMissions);\n");
   EXPECT_THAT(Bake(), ElementsAre(testing::StartsWith("src/lobby/lobby_buttons.cpp:2: the lobby button ButtonMail "
                                                       "needs a term in the glossary")));
+
+  // A glossary that forbids one term's word for another cannot be followed.
+  Write("content/strings/glossary.terms", "quest\t의뢰\tquest\t委託 ≠ 任務\nmission\t미션\tmission\t任務\n");
+  fs::remove(root / "src/lobby/lobby_buttons.cpp");
+  fs::remove(root / "content/strings/a.tsv");
+  EXPECT_THAT(Bake(), ElementsAre("content/strings/glossary.terms:2: \"任務\", which quest forbids, is part of mission "
+                                  "(content/strings/glossary.terms:2)"));
 }
 
 }  // namespace

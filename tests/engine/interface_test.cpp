@@ -102,8 +102,9 @@ TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {
   EXPECT_THAT(lineLengths("找到茶壺。好", 420), ElementsAre(3, 3)) << "no line begins with a full stop";
 }
 
-// A greedy breaker would leave the last one or two letters of each of these alone on a line: "點一下／吧。".
-TEST_F(InterfaceTest, AParagraphEvensOutItsLinesRatherThanEndOnAnOrphan) {
+// Where a greedy breaker goes wrong: it leaves the last one or two letters of a paragraph alone on a line
+// ("點一下／吧。"), cuts a phrase where a comma is at hand, and parts a number from the word that counts it.
+TEST_F(InterfaceTest, AParagraphBreaksWhereAReaderWouldBreakIt) {
   const struct {
     const char* text;
     float width;
@@ -115,6 +116,9 @@ TEST_F(InterfaceTest, AParagraphEvensOutItsLinesRatherThanEndOnAnOrphan) {
       {"請先看這裡\n下方列出的東西都藏在小鎮裡，找到後點一下吧。",
        2100,
        {"請先看這裡", "下方列出的東西都藏在小", "鎮裡，找到後點一下吧。"}},
+      // A number keeps its measure word and its 第.
+      {"每找到同一位朋友 200 次就有禮物！", 1100, {"每找到同一位朋友", "200 次就有禮物！"}},
+      {"通關上一章的第 3 集就能開啟", 780, {"通關上一章的", "第 3 集就能開啟"}},
       // No line begins with a closing mark, and Korean breaks only at spaces.
       {"再等一下～好嗎", 420, {"再等一", "下～好嗎"}},
       {"그럼보와 함께 숨은 물건을 찾아 줘요", 1300, {"그럼보와 함께 숨은", "물건을 찾아 줘요"}},

@@ -80,6 +80,17 @@ std::vector<Term> ReadGlossary(std::string_view text, const std::string& file, B
       Term term{std::string(Trim(cells[0])), {}, {}, origin};
       for (size_t i = 0; i < kLanguages.size(); ++i) term.forms[i] = ReadForm(cells[i + 1], i);
       if (cells.size() == 5) term.buttons = ReadButtons(cells[4]);
+      for (const Term& other : terms) {
+        for (size_t i = 0; i < kLanguages.size(); ++i) {
+          for (const auto& [one, two] : {std::pair<const Term*, const Term*>{&term, &other}, {&other, &term}}) {
+            for (const std::string& variant : one->forms[i].forbidden) {
+              if (!Holds(two->forms[i].use, variant, i)) continue;
+              throw ContentError("\"" + variant + "\", which " + one->name + " forbids, is part of " + two->name +
+                                 " (" + two->origin + ")");
+            }
+          }
+        }
+      }
       terms.push_back(std::move(term));
     });
   }

@@ -98,6 +98,18 @@ bool IsClosing(char32_t code) {
   return kClosing.find(code) != kClosing.npos;
 }
 
+bool IsHan(char32_t code) { return IsCjkLetter(code) && !IsHangul(code); }
+
+// In Chinese a number stays with the word that counts it and with the 第 that orders it: "200 次", "第 3 集". The
+// spaces around it are no place to break, and the letters on either side still are.
+bool HoldsNumber(const std::vector<Character>& characters, std::size_t space) {
+  if (characters[space].code != ' ' || space == 0 || space + 1 >= characters.size()) return false;
+  const char32_t before = characters[space - 1].code;
+  const char32_t after = characters[space + 1].code;
+  const auto isDigit = [](char32_t code) { return code >= '0' && code <= '9'; };
+  return (isDigit(before) && IsHan(after)) || (before == U'\u7B2C' && isDigit(after));
+}
+
 void MarkBreaks(std::vector<Character>& characters) {
   std::vector<utf32_t> codes;
   // Passing Hangul off as Latin letters keeps Korean words whole.
@@ -105,8 +117,8 @@ void MarkBreaks(std::vector<Character>& characters) {
   std::vector<char> breaks(codes.size());
   set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
   for (std::size_t i = 0; i < breaks.size(); ++i) {
-    const bool closingNext = i + 1 < characters.size() && IsClosing(characters[i + 1].code);
-    characters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !closingNext;
+    const char32_t next = i + 1 < characters.size() ? characters[i + 1].code : 0;
+    characters[i].mayBreakAfter = breaks[i] == LINEBREAK_ALLOWBREAK && !IsClosing(next) && !HoldsNumber(characters, i);
   }
 }
 
@@ -166,6 +178,46 @@ std::vector<std::size_t> Balanced(const std::vector<Character>& characters, std:
   return ends;
 }
 
+// The width of the ink of characters [from, to).
+float InkWidth(const std::vector<Character>& characters, std::size_t from, std::size_t to) {
+  while (to > from && characters[to - 1].code <= ' ') --to;
+  float width = 0;
+  for (std::size_t i = from; i < to; ++i) width += characters[i].advance;
+  return width;
+}
+
+// Chinese may break between any two letters, but a line that ends on a comma or a full stop reads better than one
+// that ends inside a phrase. Each break that falls inside one moves to a pause nearby, where both lines still fit.
+void MoveBreaksToPauses(const std::vector<Character>& characters, std::size_t start, std::vector<std::size_t>& ends,
+                        float wrapWidth) {
+  constexpr float kSlack = 0.01f;
+  const auto isPause = [&](std::size_t at) {
+    const Character& last = characters[at - 1];
+    return last.mayBreakAfter && (last.code <= ' ' || IsClosing(last.code));
+  };
+  for (std::size_t line = 0; line + 1 < ends.size(); ++line) {
+    const std::size_t from = line == 0 ? start : ends[line - 1];
+    const std::size_t at = ends[line];
+    const std::size_t to = ends[line + 1];
+    if (isPause(at)) continue;
+    const std::size_t reach = std::max<std::size_t>(2, (at - from) / 4);
+    const auto fits = [&](std::size_t pause) {
+      return pause > from && pause < to && isPause(pause) && InkWidth(characters, from, pause) <= wrapWidth + kSlack &&
+             InkWidth(characters, pause, to) <= wrapWidth + kSlack;
+    };
+    for (std::size_t step = 1; step <= reach; ++step) {
+      if (fits(at + step)) {
+        ends[line] = at + step;
+        break;
+      }
+      if (step < at && fits(at - step)) {
+        ends[line] = at - step;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 TextLayout TextLayout::Of(std::string_view text, const Options& options) {
@@ -176,8 +228,13 @@ TextLayout TextLayout::Of(std::string_view text, const Options& options) {
   std::vector<std::size_t> ends;
   for (std::size_t start = 0; start < characters.size(); start = ends.back()) {
     std::vector<std::size_t> paragraph = ParagraphEnds(characters, start, options.wrapWidth);
-    if (EndsOnOrphan(characters, paragraph)) {
-      paragraph = Balanced(characters, start, std::move(paragraph), *options.wrapWidth);
+    if (paragraph.size() > 1) {
+      if (EndsOnOrphan(characters, paragraph)) {
+        paragraph = Balanced(characters, start, std::move(paragraph), *options.wrapWidth);
+      }
+      std::vector<std::size_t> paused = paragraph;
+      MoveBreaksToPauses(characters, start, paused, *options.wrapWidth);
+      if (!EndsOnOrphan(characters, paused)) paragraph = std::move(paused);
       layout.orphaned = layout.orphaned || EndsOnOrphan(characters, paragraph);
     }
     ends.insert(ends.end(), paragraph.begin(), paragraph.end());
