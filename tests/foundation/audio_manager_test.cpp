@@ -75,16 +75,24 @@ TEST_F(AudioManagerTest, MusicFadesOutBeforeItChangesAndALaterRequestWins) {
   EXPECT_FALSE(music.IsPlaying());
 }
 
-TEST_F(AudioManagerTest, MusicIsReadOnceAtTheStartAndKept) {
+TEST_F(AudioManagerTest, MusicIsReadOnceAtTheStartAndKeptUntilNewContentComes) {
+  const auto readAll = [&] {
+    world.GetWorkers().Await(TaskKind::Local);
+    Run(0.01);
+  };
   audio.Init();
-  world.GetWorkers().Await(TaskKind::Local);
-  Run(0.01);
+  readAll();
+  WriteFileAtomically(folder.PathOf("content/Audio/BGM/B.wav"), WavFile(std::vector<int16_t>(1600), 8000));
+  audio.NoneDelayBGMPlay("BGM/B");
+  EXPECT_EQ(music.Clip()->Frames(), 800);
+  audio.Refresh();
+  readAll();
   content::Unmount(folder.PathOf("content"));
   audio.NoneDelayBGMPlay("BGM/B");
-  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_EQ(music.Clip()->Frames(), 1600);
   audio.PlayBGM("BGM/A");
   Run(1);
-  EXPECT_THAT(Started(), ElementsAre("BGM/B", "BGM/A"));
+  EXPECT_THAT(Started(), ElementsAre("BGM/B", "BGM/B", "BGM/A"));
 }
 
 TEST_F(AudioManagerTest, MutingDuringAFadeInHolds) {

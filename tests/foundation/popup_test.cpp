@@ -126,13 +126,13 @@ TEST_F(PopupTest, ARewardIsPaidOnceEvenIfItsPopupCannotOpen) {
   EXPECT_EQ(User().userInfo.diaCount, before + 30);
 }
 
-TEST_F(PopupTest, EveryRewardButAPictureOrFrameFliesToItsCounter) {
+// An album piece has no amount to count, but a picture; an episode has neither, and a frame never flies.
+TEST_F(PopupTest, ARewardFliesToItsCounterWhereThereIsSomethingToShow) {
   LoadSaves();
   RegisterRewardPopups();
   using enum EItemClass;
-  const std::vector<FO_RewardData> rewards = {ToReward(GameCash, -1, 30), ToReward(GetFOQuest, 12, 1),
-                                              ToReward(EpisodeAdd, 3, 1), ToReward(SeasonPass, -1, 1),
-                                              ToReward(Frame, 2, 1)};
+  const std::vector<FO_RewardData> rewards = {ToReward(GameCash, -1, 30), ToReward(FOCollectionItem, 101, 1),
+                                              ToReward(EpisodeAdd, 3, 1), ToReward(Frame, 2, 1)};
   ShowPopup(PopupBoxType::PopupBoxEventGetReward, PopupBoxEventGetRewardParam{.rewardDatas = rewards});
   RunFrames(2);
   const PopupBoxEventGetReward& popup = *FindInScene<PopupBoxEventGetReward>();
@@ -140,11 +140,11 @@ TEST_F(PopupTest, EveryRewardButAPictureOrFrameFliesToItsCounter) {
   std::vector<std::string> counters;
   for (const Node* counter : popup.transTopGroup->Children())
     counters.push_back(counter->Get<UITopGroupGetReward>()->txTopCount->GetText());
-  EXPECT_THAT(counters, ElementsAre(std::to_string(User().userInfo.diaCount), "", "", ""));
+  EXPECT_THAT(counters, ElementsAre(std::to_string(User().userInfo.diaCount), ""));
   std::vector<bool> flying;
   for (const Node* reward : popup.transRewardtGridGroup->Children())
     flying.push_back(reward->Get<UIEventGetRewardGroup>()->fx_Get->GetNode().IsActiveSelf());
-  EXPECT_THAT(flying, ElementsAre(true, true, true, true, false));
+  EXPECT_THAT(flying, ElementsAre(true, true, false, false));
 }
 
 class Numbers : public ScrollViewContentSizeFilter {

@@ -76,8 +76,9 @@ void WR_CarObject::Step() {
   DriveAlong();
   MoveToLane();
   if (IsNew()) return;
-  BackOffFromWall();
-  CheckLane();
+  // A car held back by a wall is overtaken by it, and so changes its place among the traffic. It keeps to the wall's
+  // lane, which the wall has taken anyway, so that it closes no other.
+  if (!BackOffFromWall()) CheckLane();
   if (IsBeyond(kVehicleReach)) Hide();
 }
 
@@ -87,9 +88,13 @@ void WR_CarObject::MoveToLane() {
   art->rotation = Lerp(art->rotation, -Velocity().x / WR_PlayerManager::kMoveSpeed * kLaneChangeTilt, 0.3f);
 }
 
-void WR_CarObject::BackOffFromWall() {
+// One that is changing lanes leaves whatever is ahead of it.
+bool WR_CarObject::BackOffFromWall() {
+  if (GetNode().position.x != road::LaneX(currentLine)) return false;
   const auto hit = physics::Raycast(Position(), {0, 1}, kDetectWallRange, road::kObstacleLayer);
-  if (hit && hit->collider->Tag() == road::kFrontWallTag) MoveDown(kWallBackOffSpeed);
+  if (!hit || hit->collider->Tag() != road::kFrontWallTag) return false;
+  MoveDown(kWallBackOffSpeed);
+  return true;
 }
 
 void WR_CarObject::CheckLane() {

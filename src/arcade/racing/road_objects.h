@@ -53,7 +53,8 @@ class WR_CarObject : public RoadObject {
  private:
   void Step() override;
   void MoveToLane();
-  void BackOffFromWall();
+  // Whether it had to.
+  bool BackOffFromWall();
   void CheckLane();
   std::optional<int> WantedLane() const;
   int FreeNeighbourLane() const;

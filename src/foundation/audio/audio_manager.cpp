@@ -59,7 +59,18 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::Init() {
-  if (std::exchange(isMusicRead, true)) return;
+  if (!std::exchange(isMusicRead, true)) ReadMusic();
+}
+
+void AudioManager::Refresh() {
+  audioCache.clear();
+  musicFiles.clear();
+  ++contentVersion;
+  isMusicRead = true;
+  ReadMusic();
+}
+
+void AudioManager::ReadMusic() {
   RunOnWorker(
       [] {
         std::map<std::string, std::shared_ptr<const std::string>> files;
@@ -69,9 +80,9 @@ void AudioManager::Init() {
         }
         return files;
       },
-      [this](std::map<std::string, std::shared_ptr<const std::string>> files) {
+      [this, version = contentVersion](std::map<std::string, std::shared_ptr<const std::string>> files) {
         // A track asked for while they were read is kept already.
-        musicFiles.merge(files);
+        if (version == contentVersion) musicFiles.merge(files);
       });
 }
 

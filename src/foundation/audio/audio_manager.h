@@ -23,6 +23,8 @@ class AudioManager final : public Singleton<AudioManager> {
   // Called early in the start of the game. Begins reading the file of every music track into memory, so that no
   // change of track waits for one.
   void Init();
+  // Forgets every sound, and reads the music again, once new content has come.
+  void Refresh();
 
   void PlaySFX(std::string_view name);
   // Hands the channel to `onPlaying` before it returns, for stopping later. A missing sound calls nothing.
@@ -54,12 +56,14 @@ class AudioManager final : public Singleton<AudioManager> {
  private:
   enum class Fade { Out, In };
 
+  void ReadMusic();
   Routine ChangeMusic(std::string name);
   Routine FadeMusic(Fade fade);
   void StartMusic(std::string_view name);
   float MusicVolume() const { return IsBgmMute() ? 0 : 1; }
 
   bool isMusicRead = false;
+  int contentVersion = 0;  // what the music that is being read comes from
   size_t sfxNumber = 0;
   size_t sfxLoopNumber = 0;
   Handle bgmCour;

@@ -40,10 +40,11 @@ bool UITopGroupGetReward::Counts(EItemClass itemClass) {
   return std::find(std::begin(kCounted), std::end(kCounted), itemClass) != std::end(kCounted);
 }
 
-bool UITopGroupGetReward::HasCounter(EItemClass itemClass) {
+bool UITopGroupGetReward::HasCounter(EItemClass itemClass, int itemID) {
   using enum EItemClass;
-  constexpr EItemClass kWithout[] = {Empty, ERROR, Profile, Frame, EventItem3};
-  return std::find(std::begin(kWithout), std::end(kWithout), itemClass) == std::end(kWithout);
+  constexpr EItemClass kWithout[] = {Profile, Frame, EventItem3};
+  if (std::find(std::begin(kWithout), std::end(kWithout), itemClass) != std::end(kWithout)) return false;
+  return Counts(itemClass) || static_cast<bool>(ItemSprite(itemClass, itemID));
 }
 
 void UITopGroupGetReward::Start() {

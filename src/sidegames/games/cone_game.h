@@ -1,5 +1,5 @@
 // The magic hat: an object flies into a cone hat again and again, and the player picks it from three. Five right
-// answers win; with each the hat shrinks, and the time runs.
+// answers before the time runs out win; with each the hat shrinks.
 #pragma once
 
 #include <functional>
