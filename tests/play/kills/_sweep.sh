@@ -3,8 +3,10 @@
 # ends with is what a player who was never killed ends with: never more, never less.
 #
 # A road is a play script, ROAD.road in this folder, in three parts:
-#   the way there     from a new game to the moment before the deciding tap
-#   #! kill from here the deciding tap, and what the player does until the road is over
+#   the way there     from a new game to the moment before the deciding tap, with `save-all` once what it sets up is
+#                     complete, so that a kill does not take it back
+#   #! kill from here the deciding tap, and what the player does until the road is over; a line `#! decided` in it
+#                     marks where the game has taken the decision, when that is later than the tap
 #   #! after a restart on the same data, what a player does to finish what the game offers again; then
 #   #! totals         the `get` lines whose answers must come out the same
 #
@@ -32,8 +34,7 @@ inline() {
 inline "$here/$road.road" | grep -v '^# options: ' >"$scratch/road"
 part() { awk -v from="$1" -v to="$2" '$0 == from { on = 1; next } $0 == to { on = 0 } on' "$scratch/road"; }
 { echo '#! the way there'; cat "$scratch/road"; } >"$scratch/whole" && mv "$scratch/whole" "$scratch/road"
-# What the way there has set up is on the disk before the first kill.
-{ part '#! the way there' '#! kill from here'; echo save-all; } >"$scratch/way"
+part '#! the way there' '#! kill from here' >"$scratch/way"
 part '#! kill from here' '#! after a restart' >"$scratch/play"
 part '#! after a restart' '#! totals' >"$scratch/finish"
 part '#! totals' '' >"$scratch/totals"
@@ -68,15 +69,34 @@ finish() {  # finish DATA: answers the totals
     <(tail -n "$(commands "$scratch/totals")" "$1.finish.answers" | sed 's/^{"ok":true,"value":\(.*\)}$/\1/')
 }
 
-{ cat "$scratch/way"; echo frames; cat "$scratch/play"; echo frames; echo "wait $((autosave_frames / 60))"; } \
-  >"$scratch/unkilled"
+# The road may mark where the game has decided: a kill before that may lose the road whole, as if it had never been.
+{
+  cat "$scratch/way"
+  echo frames
+  sed 's/^#! decided$/frames/' "$scratch/play"
+  echo frames
+  echo "wait $((autosave_frames / 60))"
+} >"$scratch/unkilled"
 play "$scratch/unkilled.data" "$scratch/unkilled" || {
   echo "$road: the road itself fails:" && tail -n 3 "$scratch/unkilled.errors" && exit 1
 }
 answer() { sed -n "$1p" "$scratch/unkilled.answers" | tr -dc '0-9'; }
 way_commands=$(commands "$scratch/way")
-road_frames=$(($(answer $((way_commands + $(commands "$scratch/play") + 2))) - $(answer $((way_commands + 1)))))
+decisions=$(grep -c '^#! decided$' "$scratch/play" || true)
+start=$(answer $((way_commands + 1)))
+road_frames=$(($(answer $((way_commands + $(commands "$scratch/play") + decisions + 2))) - start))
+decided_frames=1
+if ((decisions)); then
+  decided_frames=$(($(answer $((way_commands + 2 + $(sed '/^#! decided$/q' "$scratch/play" | commands /dev/stdin)))) - start))
+fi
 expected=$(finish "$scratch/unkilled.data" "the unkilled road")
+# Killed at once: the road never happened. A kill before the game has decided may leave that too, and so may one at the
+# first frame, since a frame's commit is written during the frame after it.
+{ cat "$scratch/way"; echo die; } >"$scratch/never"
+status=0
+play "$scratch/never.data" "$scratch/never" || status=$?
+((status == 137)) || { echo "$road: the way there fails:" && tail -n 3 "$scratch/never.errors" && exit 1; }
+never=$(finish "$scratch/never.data" "a kill before the road")
 
 # The frames of the road, then the half minute after it.
 kills=()
@@ -103,7 +123,7 @@ for frame in $(printf '%s\n' "${kills[@]}" | sort -nu); do
     exit 1
   fi
   totals=$(finish "$data" "a kill at frame $frame")
-  if [[ $totals != "$expected" ]]; then
+  if [[ $totals != "$expected" && (frame -gt decided_frames || $totals != "$never") ]]; then
     echo "$road: killed at frame $frame of $road_frames, the player ends with"
     diff <(echo "$expected") <(echo "$totals") | sed -n 's/^>/   /p' || true
     echo "  instead of"
