@@ -35,3 +35,18 @@ foreach(script ${scripts})
     set_tests_properties(${script} PROPERTIES TIMEOUT 1200)
   endif()
 endforeach()
+
+# Every reward road in tests/play/kills is played with the game killed in its way: at a few moments in CI, at every
+# frame of it and every half second after it with `./run test long`. Each road is a test of its own, so they run side by
+# side.
+file(GLOB roads CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/play/kills tests/play/kills/*.road)
+foreach(road ${roads})
+  string(REGEX REPLACE "\\.road$" "" road ${road})
+  add_test(NAME play/kills/${road} COMMAND bash tests/play/kills/_sweep.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${road}
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(play/kills/${road} PROPERTIES TIMEOUT 1200)
+  add_test(NAME play/kills/long/${road}
+           COMMAND bash tests/play/kills/_sweep.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY} ${road} every
+           WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(play/kills/long/${road} PROPERTIES LABELS long TIMEOUT 14400)
+endforeach()

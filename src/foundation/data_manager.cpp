@@ -8,6 +8,7 @@
 #include "foundation/popup/popup_box.h"
 #include "foundation/quests/fo_manager.h"
 #include "foundation/quests/quest_records.h"
+#include "foundation/reward_grants.h"
 #include "foundation/save/save_manager.h"
 #include "foundation/tables/hunt_tables.h"
 #include "foundation/user_manager.h"
@@ -46,10 +47,41 @@ int* CounterOf(EItemClass itemClass, int type2) {
   }
 }
 
-void GrantLook(int id, std::vector<int>& owned, std::vector<int>& unseen, ENotifyType badge) {
+// The block that a grant of the class changes. A grant saves it itself, so that no caller can leave it behind.
+ESaveData BlockOf(EItemClass itemClass) {
+  switch (itemClass) {
+    case EItemClass::FOItem:
+    case EItemClass::FOCollectionItem:
+    case EItemClass::GetFOQuest:
+    case EItemClass::EpisodeAdd:
+    case EItemClass::MapOpen:
+      return ESaveData::FindObjectInfo;
+    case EItemClass::EventItem1:
+    case EItemClass::EventItem2:
+      return ESaveData::EventData;
+    case EItemClass::SeasonPass:
+      return ESaveData::PassData;
+    case EItemClass::CatchThePass:
+      return ESaveData::BoltPassData;
+    default:
+      return ESaveData::UserInfo;
+  }
+}
+
+// Runs what a grant shows now, or keeps it for when its reward is shown.
+void ShowOrKeep(std::vector<Action>* seen, Action effect) {
+  if (seen) {
+    seen->push_back(std::move(effect));
+  } else {
+    effect();
+  }
+}
+
+void GrantLook(int id, std::vector<int>& owned, std::vector<int>& unseen, ENotifyType badge,
+               std::vector<Action>* seen) {
   if (!AddUnique(owned, id)) return;
   unseen.push_back(id);
-  Links::Instance().reflashBadge(badge);
+  ShowOrKeep(seen, [badge] { Links::Instance().reflashBadge(badge); });
 }
 
 bool GrantQuest(int questId) {
@@ -66,18 +98,23 @@ bool GrantQuest(int questId) {
   return true;
 }
 
-void GrantEpisode(int chapter) {
+void GrantEpisode(int chapter, std::vector<Action>* seen) {
   if (PFindChapterData* data = ChapterRecord(chapter)) {
     ++data->iEpisode;
   } else {
     User().findObjectInfo.currentChapterData.push_back({.iChapter = chapter});
   }
-  const Action issueQuests = [chapter] { FOManager::Instance().FOQuestReflashEpisode(chapter); };
-  ShowPopup(PopupBoxType::PopupBoxFOEpisodeDone, PopupBoxFOEpisodeDoneParam{.actClose = issueQuests});
-  User().OnFOEpisodeReflash.Fire();
+  // The volts and the experience go with the episode, not with its popup, which a player may never see out.
+  DataManager& rules = DataManager::Instance();
+  PopupBoxFOEpisodeDoneParam done = rules.PayOut(rules.EpisodePayout(ChapterRecord(chapter)->iEpisode - 1));
+  done.actClose = [chapter] { FOManager::Instance().FOQuestReflashEpisode(chapter); };
+  ShowOrKeep(seen, [done] {
+    ShowPopup(PopupBoxType::PopupBoxFOEpisodeDone, done);
+    User().OnFOEpisodeReflash.Fire();
+  });
 }
 
-void GrantMapRegion(int regionId) {
+void GrantMapRegion(int regionId, std::vector<Action>* seen) {
   AddUnique(User().findObjectInfo.mapOpenIDs, regionId);
   const FO_MapOpen* region = FindRow(&FO_MapOpen::MapOpenID, regionId);
   if (!region) return;
@@ -87,14 +124,16 @@ void GrantMapRegion(int regionId) {
   }
   Save(ESaveData::UserInfo);
   Save(ESaveData::FindObjectInfo);
-  User().OnMapHiddenViewReflash.Fire();
-  FOManager::Instance().OnReflashMap.Fire();
-  FOManager::Instance().OnFORepeatQuestReflash.Fire();
+  ShowOrKeep(seen, [] {
+    User().OnMapHiddenViewReflash.Fire();
+    FOManager::Instance().OnReflashMap.Fire();
+    FOManager::Instance().OnFORepeatQuestReflash.Fire();
+  });
 }
 
 }  // namespace
 
-void DataManager::SaveRewardItem(const FO_RewardData& reward) {
+void DataManager::SaveRewardItem(const FO_RewardData& reward, std::vector<Action>* seen) {
   UserManager& user = User();
   PUserInfo& info = user.userInfo;
   // Copied, because a listener may destroy whatever holds the reward.
@@ -112,19 +151,19 @@ void DataManager::SaveRewardItem(const FO_RewardData& reward) {
       user.findObjectInfo.foCollectionItemGets.push_back(target);
       break;
     case EItemClass::Profile:
-      GrantLook(target, info.profilesIDs, info.profileRedDots, ENotifyType::Profile);
+      GrantLook(target, info.profilesIDs, info.profileRedDots, ENotifyType::Profile, seen);
       break;
     case EItemClass::Frame:
-      GrantLook(target, info.frameIDs, info.frameRedDots, ENotifyType::Frame);
+      GrantLook(target, info.frameIDs, info.frameRedDots, ENotifyType::Frame, seen);
       break;
     case EItemClass::GetFOQuest:
       if (!GrantQuest(target)) return;
       break;
     case EItemClass::EpisodeAdd:
-      GrantEpisode(target);
+      GrantEpisode(target, seen);
       break;
     case EItemClass::MapOpen:
-      GrantMapRegion(target);
+      GrantMapRegion(target, seen);
       break;
     case EItemClass::AdsRemove:
       info.dtAdsRemove(std::max(info.dtAdsRemove(), user.nowTime()).AddDays(amount));
@@ -136,12 +175,35 @@ void DataManager::SaveRewardItem(const FO_RewardData& reward) {
       if (amount > 0) user.boltPassData.isPaid = true;
       break;
     case EItemClass::EventItem3:
-      user.OnStampAlbumAlramReflash.Fire();
+      ShowOrKeep(seen, [] { User().OnStampAlbumAlramReflash.Fire(); });
       break;
     default:
       break;
   }
-  OnReflashRewardCount.Fire(itemClass);
+  Save(BlockOf(itemClass));
+  ShowOrKeep(seen, [itemClass] { DataManager::Instance().OnReflashRewardCount.Fire(itemClass); });
+}
+
+int DataManager::GetShownCount(EItemClass itemClass, int type2) {
+  return GetItemCount(itemClass, type2) - RewardGrants::Instance().Unseen(itemClass, type2);
+}
+
+PopupBoxFOEpisodeDoneParam DataManager::EpisodePayout(int episode) {
+  const Exp_FO_ConstValue& rules = FirstRow<Exp_FO_ConstValue>();
+  const int exp = rules.EpisodeDefault + rules.EpisodeAdd * episode;
+  return {.episode = episode, .volts = static_cast<int>(rules.BoltCalc * exp), .exp = exp};
+}
+
+PopupBoxFOEpisodeDoneParam DataManager::FindEventPayout() {
+  constexpr int kVolts = 50;
+  constexpr int kExp = 200;
+  return {.volts = kVolts, .exp = kExp};
+}
+
+PopupBoxFOEpisodeDoneParam DataManager::PayOut(PopupBoxFOEpisodeDoneParam payout) {
+  User().userInfo.exp += payout.exp;
+  SaveRewardItem(ToReward(EItemClass::MiniGameOpen, -1, payout.volts));
+  return payout;
 }
 
 int DataManager::GetItemCount(EItemClass itemClass, int type2) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/enums.h"
+#include "foundation/popup/params/quest_params.h"
 #include "foundation/singleton.h"
 #include "foundation/tables/common_tables.h"
 
@@ -19,12 +20,23 @@ class DataManager : public Singleton<DataManager> {
   Subject<EItemClass> OnReflashRewardCount;
   Subject<> OnExpReflash;
 
-  // Pays one reward at once. The caller saves the blocks that it changed, most simply with SaveAll(). For a reward that
-  // is shown before it is paid, see "foundation/reward_grants.h".
-  void SaveRewardItem(const FO_RewardData& reward);
+  // Pays one reward at once, and saves the blocks that it changed; the caller saves those of its claim in the same
+  // step, so that they reach the disk together. With `seen`,
+  // what the grant shows (counters redrawn, badges, the episode popup, the map's news) is added there instead, for the
+  // caller to run when the reward is shown; the records have changed either way. See "foundation/reward_grants.h".
+  void SaveRewardItem(const FO_RewardData& reward, std::vector<Action>* seen = nullptr);
+
+  // What the end of an episode (by its number) or of a find event pays, as the record of the popup that shows it.
+  static PopupBoxFOEpisodeDoneParam EpisodePayout(int episode);
+  static PopupBoxFOEpisodeDoneParam FindEventPayout();
+  // Pays it, in the step that decides it: the experience and the volts with their counter, whose block is saved. The
+  // caller saves UserInfo.
+  PopupBoxFOEpisodeDoneParam PayOut(PopupBoxFOEpisodeDoneParam payout);
 
   // How many of a currency, a tool or an event item the player has; 0 for the classes that are not counted.
   static int GetItemCount(EItemClass itemClass, int type2 = -1);
+  // The same, less what has been paid but is still to be shown as paid: what counters on the screen show.
+  static int GetShownCount(EItemClass itemClass, int type2 = -1);
 
   // Both save the block UserInfo when they change it. The charge runs by itself, every second, once the saves are in.
   void CheckAndChargeEnergy();

@@ -5,47 +5,60 @@
 
 namespace zorvane {
 
-struct RewardGrants::Debt {
-  Grant grant;
+struct RewardGrants::Sight {
+  std::vector<FO_RewardData> rewards;
+  std::vector<Action> effects;  // what the grants would have shown at once
+  Action then;
+  double delay = 0;
   std::weak_ptr<void> trigger;  // lives as long as someone can still report the showing
   bool isShown = false;
 };
 
 void RewardGrants::Awake() {
-  World::Current().onSceneLoaded.Subscribe(this, [this] { PayWhere([](const Debt& debt) { return !debt.isShown; }); });
+  World::Current().onSceneLoaded.Subscribe(this,
+                                           [this] { ShowWhere([](const Sight& sight) { return !sight.isShown; }); });
 }
 
 void RewardGrants::LateUpdate() {
-  PayWhere([](const Debt& debt) { return !debt.isShown && debt.trigger.expired(); });
+  ShowWhere([](const Sight& sight) { return !sight.isShown && sight.trigger.expired(); });
 }
 
-Action RewardGrants::Owe(Grant grant) {
-  const auto debt = std::make_shared<Debt>(Debt{std::move(grant)});
-  const auto trigger = std::make_shared<std::shared_ptr<Debt>>(debt);
-  debt->trigger = trigger;
-  debts.push_back(debt);
+Action RewardGrants::Pay(Grant grant) {
+  const auto sight = std::make_shared<Sight>(
+      Sight{.rewards = std::move(grant.rewards), .then = std::move(grant.then), .delay = grant.delay});
+  for (const FO_RewardData& reward : sight->rewards) DataManager::Instance().SaveRewardItem(reward, &sight->effects);
+  SaveAll();
+
+  const auto trigger = std::make_shared<std::shared_ptr<Sight>>(sight);
+  sight->trigger = trigger;
+  unseen.push_back(sight);
   return Guard([this, trigger] {
-    const std::shared_ptr<Debt> shown = *trigger;
-    if (!std::exchange(shown->isShown, true)) AfterReal(shown->grant.delay, [this, shown] { Pay(shown); });
+    const std::shared_ptr<Sight> shown = *trigger;
+    if (!std::exchange(shown->isShown, true)) AfterReal(shown->delay, [this, shown] { Show(shown); });
   });
 }
 
-void RewardGrants::PayAll() {
-  // Paying one reward may promise another.
-  while (!debts.empty()) Pay(debts.front());
+int RewardGrants::Unseen(EItemClass itemClass, int type2) const {
+  int amount = 0;
+  for (const std::shared_ptr<Sight>& sight : unseen) {
+    for (const FO_RewardData& reward : sight->rewards) {
+      const bool isTool = itemClass == EItemClass::FOItem;
+      if (reward.RewardType1 == itemClass && (!isTool || reward.RewardType2 == type2)) amount += reward.RewardValue;
+    }
+  }
+  return amount;
 }
 
-void RewardGrants::PayWhere(bool (*isDue)(const Debt&)) {
-  for (const std::shared_ptr<Debt>& debt : std::vector(debts)) {
-    if (isDue(*debt)) Pay(debt);
+void RewardGrants::ShowWhere(bool (*isDue)(const Sight&)) {
+  for (const std::shared_ptr<Sight>& sight : std::vector(unseen)) {
+    if (isDue(*sight)) Show(sight);
   }
 }
 
-void RewardGrants::Pay(std::shared_ptr<Debt> debt) {
-  if (std::erase(debts, debt) == 0) return;
-  for (const FO_RewardData& reward : debt->grant.rewards) DataManager::Instance().SaveRewardItem(reward);
-  if (debt->grant.then) debt->grant.then();
-  SaveAll();
+void RewardGrants::Show(std::shared_ptr<Sight> sight) {
+  if (std::erase(unseen, sight) == 0) return;
+  for (const Action& effect : sight->effects) effect();
+  if (sight->then) sight->then();
 }
 
 }  // namespace zorvane

@@ -1,6 +1,8 @@
-// The road for a reward that is shown first and granted a moment later. From the call on the reward is owed, and it is
-// paid exactly once: when its time comes, or sooner if its popup never opens, the scene changes or the game quits.
-// Make the call in the same step that records the claim.
+// The road for a reward that is shown as it is paid. The reward is paid at the call, in the step that records its
+// claim: the records change and every block is saved in that frame, so the claim and the reward reach the disk together
+// and nothing is owed across frames. What the player sees of the payment (counters redrawn, badges, the popups that a
+// grant opens, `then`) waits for the showing and its delay, or comes sooner if the showing never does: when its popup
+// is dropped or the scene changes.
 #pragma once
 
 #include <memory>
@@ -13,34 +15,34 @@ namespace zorvane {
 
 struct Grant {
   std::vector<FO_RewardData> rewards;
-  double delay = 0.01;  // real seconds from being shown to being paid
-  // Runs after the rewards are paid and before all blocks are saved. Its owner may be gone by then: change records
-  // freely, but Guard whatever touches a component.
+  double delay = 0.01;  // real seconds from being shown to being seen as paid
+  // Runs with the rest of what is seen of the payment. Its owner may be gone by then, so Guard whatever touches a
+  // component. Records belong to the call itself, not here.
   Action then;
 };
 
 class RewardGrants : public Singleton<RewardGrants> {
  public:
   // For a reward that is on screen already: its delay starts now.
-  void GrantSoon(Grant grant) { Owe(std::move(grant))(); }
+  void GrantSoon(Grant grant) { Pay(std::move(grant))(); }
 
-  // For a reward that is still to be shown: call the result when it is, to start the delay. Hand the result to whatever
-  // does the showing (a popup's ready callback, a timer, a routine); if that drops it uncalled, the reward is paid.
-  [[nodiscard]] Action Owe(Grant grant);
+  // Pays now and saves every block. Call the result when the reward is shown, to start the delay. Hand it to whatever
+  // does the showing (a popup's ready callback, a timer, a routine); if that drops it uncalled, the payment is shown.
+  [[nodiscard]] Action Pay(Grant grant);
 
-  // Pays everything that is owed now, oldest first.
-  void PayAll();
+  // How much of a counted item has been paid but not yet shown as paid; counters on the screen leave it out.
+  int Unseen(EItemClass itemClass, int type2) const;
 
   void Awake() override;
   void LateUpdate() override;
 
  private:
-  struct Debt;
+  struct Sight;
 
-  void Pay(std::shared_ptr<Debt> debt);
-  void PayWhere(bool (*isDue)(const Debt&));
+  void Show(std::shared_ptr<Sight> sight);
+  void ShowWhere(bool (*isDue)(const Sight&));
 
-  std::vector<std::shared_ptr<Debt>> debts;
+  std::vector<std::shared_ptr<Sight>> unseen;
 };
 
 }  // namespace zorvane

@@ -76,20 +76,21 @@ void LobbyTopBar::ShowArcadeCounters(bool arcade) {
 }
 
 void LobbyTopBar::ReflashGoods() {
-  const PUserInfo& info = User().userInfo;
-  txCoinCountGamePack->SetText(Grouped(info.miniGameCoin));
-  txCashCount->SetText(Grouped(info.diaCount));
-  txPowerCount->SetText(Grouped(info.miniGameOpen));
-  txPowerCountGamePack->SetText(Grouped(info.miniGameOpen));
-  txCoupon->SetNumber(info.gameCoupon);
+  using enum EItemClass;
+  txCoinCountGamePack->SetText(Grouped(DataManager::GetShownCount(MiniGameCoin)));
+  txCashCount->SetText(Grouped(DataManager::GetShownCount(GameCash)));
+  txPowerCount->SetText(Grouped(DataManager::GetShownCount(MiniGameOpen)));
+  txPowerCountGamePack->SetText(Grouped(DataManager::GetShownCount(MiniGameOpen)));
+  txCoupon->SetNumber(DataManager::GetShownCount(GameCoupon));
   UpdateEnergy();
 }
 
 void LobbyTopBar::UpdateEnergy() {
   const PUserInfo& info = User().userInfo;
   const int most = FirstRow<FO_ConstValue>().EnergyMaxCount;
-  txEnergyCount->SetText(Format("{0} / {1}", info.foEnergy, most));
-  imgChargeTime->SetActive(info.foEnergy < most);
+  const int energy = DataManager::GetShownCount(EItemClass::FOEnergy);
+  txEnergyCount->SetText(Format("{0} / {1}", energy, most));
+  imgChargeTime->SetActive(energy < most);
   // A charge can be overdue for up to a second before it is paid.
   const TimeSpan remaining = std::max(info.dtLastGetEnergy() - User().nowTime(), TimeSpan());
   txEnergyChargeTime->SetText(Format("{0}:{1:00}", remaining.Minutes(), remaining.Seconds()));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,14 @@ class Descriptor {
 
 std::mutex hookMutex;
 WriteFailureHook failureHook;
+LastingStepHook lastingStepHook;
+
+void Tell(LastingStep step, const std::string& path) {
+  std::unique_lock lock(hookMutex);
+  const LastingStepHook hook = lastingStepHook;
+  lock.unlock();
+  if (hook) hook(step, path);
+}
 
 bool MayRun(WriteStep step, const std::string& path) {
   std::unique_lock lock(hookMutex);
@@ -51,13 +60,21 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
-bool WriteAndRename(const std::string& draft, const std::string& path, std::string_view bytes) {
+// `path` names the file for the failure hook, which may be other than the one written.
+bool WriteAndFlush(const std::string& file, const std::string& path, std::string_view bytes) {
   if (!MayRun(WriteStep::Create, path)) return false;
-  const Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen()) return false;
-  if (!MayRun(WriteStep::Write, path) || !WriteAll(file, bytes)) return false;
-  if (!MayRun(WriteStep::Flush, path) || fsync(file.number) != 0) return false;
-  return MayRun(WriteStep::Rename, path) && RenameFile(draft, path);
+  const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!descriptor.IsOpen()) return false;
+  if (!MayRun(WriteStep::Write, path) || !WriteAll(descriptor, bytes)) return false;
+  if (!MayRun(WriteStep::Flush, path) || fsync(descriptor.number) != 0) return false;
+  Tell(LastingStep::Flushed, file);
+  return true;
+}
+
+bool RenameChecked(const std::string& from, const std::string& to, const std::string& path) {
+  if (!MayRun(WriteStep::Rename, path) || rename(from.c_str(), to.c_str()) != 0) return false;
+  Tell(LastingStep::Renamed, to);
+  return true;
 }
 
 }  // namespace
@@ -78,20 +95,50 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".tmp";
-  if (!WriteAndRename(draft, path, bytes)) {
+  if (!WriteAndFlush(draft, path, bytes) || !RenameChecked(draft, path, path)) {
     LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
-    RemoveFile(draft);
+    unlink(draft.c_str());
     return false;
   }
   // The rename itself is only lasting once the folder is flushed.
-  const Descriptor folder(ParentFolder(path), O_RDONLY | O_DIRECTORY);
-  if (folder.IsOpen()) fsync(folder.number);
+  FlushFolder(ParentFolder(path));
   return true;
+}
+
+bool WriteFileFlushed(const std::string& path, std::string_view bytes) {
+  if (!WriteAndFlush(path, path, bytes)) {
+    LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
+    unlink(path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void FlushFolder(const std::string& path) {
+  const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+  if (folder.IsOpen()) fsync(folder.number);
 }
 
 void SetWriteFailureHook(WriteFailureHook hook) {
   const std::lock_guard lock(hookMutex);
   failureHook = std::move(hook);
+}
+
+namespace {
+std::atomic<bool> isStorageFailing = false;
+std::atomic<uint64_t> storageTroubleRuns = 0;
+}  // namespace
+
+void NoteStorageWrite(bool isWritten) {
+  const bool wasFailing = isStorageFailing.exchange(!isWritten);
+  if (!isWritten && !wasFailing) ++storageTroubleRuns;
+}
+
+uint64_t StorageTroubleRuns() { return storageTroubleRuns; }
+
+void SetLastingStepHook(LastingStepHook hook) {
+  const std::lock_guard lock(hookMutex);
+  lastingStepHook = std::move(hook);
 }
 
 bool FileExists(const std::string& path) { return FileSize(path).has_value(); }
@@ -123,9 +170,14 @@ bool MakeFolders(const std::string& path) {
   return FolderExists(path);
 }
 
-bool RenameFile(const std::string& from, const std::string& to) { return rename(from.c_str(), to.c_str()) == 0; }
+bool RenameFile(const std::string& from, const std::string& to) { return RenameChecked(from, to, to); }
 
-bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+bool RemoveFile(const std::string& path) {
+  if (!MayRun(WriteStep::Remove, path)) return !FileExists(path);
+  if (unlink(path.c_str()) != 0) return errno == ENOENT;
+  Tell(LastingStep::Removed, path);
+  return true;
+}
 
 bool RemoveFolder(const std::string& path) {
   std::error_code error;

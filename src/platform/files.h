@@ -17,10 +17,28 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit = SIZE
 // new one. The folder must exist. A failure is logged and leaves nothing behind.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
-// Lets tests make WriteFileAtomically fail: a step for which the hook answers true fails. An empty hook ends that.
-enum class WriteStep { Create, Write, Flush, Rename };
+// Writes the whole file and flushes it to the disk, in place. A failure is logged and leaves nothing behind.
+bool WriteFileFlushed(const std::string& path, std::string_view bytes);
+// Makes the renames and removals in the folder last.
+void FlushFolder(const std::string& path);
+
+// Lets tests make the writes fail as a full or read-only disk would: a step for which the hook answers true fails. It
+// covers the writes above, RenameFile and RemoveFile. An empty hook ends that.
+enum class WriteStep { Create, Write, Flush, Rename, Remove };
 using WriteFailureHook = std::function<bool(WriteStep step, const std::string& path)>;
 void SetWriteFailureHook(WriteFailureHook hook);
+
+// Lets a test follow the steps that make a write last: it is told once a file has been written and flushed, once it
+// has been renamed and once it has been removed. The hook runs on the thread that wrote. An empty hook ends that.
+enum class LastingStep { Flushed, Renamed, Removed };
+using LastingStepHook = std::function<void(LastingStep step, const std::string& path)>;
+void SetLastingStepHook(LastingStepHook hook);
+
+// Whatever else keeps the player's data, such as the built-in service host's database, tells here whether a write of it
+// worked, from any thread. The game tells the player of each run of failures.
+void NoteStorageWrite(bool isWritten);
+// How many runs of failures have begun.
+uint64_t StorageTroubleRuns();
 
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);

@@ -97,6 +97,22 @@ TEST_F(PlayerRulesTest, TheSeasonPassFollowsTheCalendar) {
   EXPECT_TRUE(pass.isPaid);
 }
 
+// The calendar has a season for every day of the year, leap days too.
+TEST_F(PlayerRulesTest, FebruarysSeasonEndsWithTheMonth) {
+  tables.SetJson<Event_FOPassInfo>(
+      {{.FOPassID = 2, .StartDate = "2-1", .EndDate = "2-29"}, {.FOPassID = 3, .StartDate = "3-1", .EndDate = "3-31"}});
+  const std::pair<DateTime, int> days[] = {{DateTime(2027, 2, 28, 23, 59), 2},
+                                           {DateTime(2027, 3, 1, 0, 1), 3},
+                                           {DateTime(2028, 2, 29, 12), 2},
+                                           {DateTime(2028, 2, 29, 23, 59), 2},
+                                           {DateTime(2028, 3, 1, 0, 1), 3}};
+  for (const auto& [day, season] : days) {
+    device.AdvanceClock((day - user.nowTime()).TotalSeconds());
+    user.passData.CheckPassAndReflash();
+    EXPECT_EQ(user.passData.iFOPassID, season) << day.ToString();
+  }
+}
+
 TEST_F(PlayerRulesTest, TheAutosaveStartsOnce) {
   user.OnEverySave();
   user.OnEverySave();
@@ -191,35 +207,53 @@ TEST_F(PlayerRulesTest, AMapRegionIssuesTheQuestsThatAreNotHeld) {
               ElementsAre(testing::FieldsAre(1, 1, false, true, utc), testing::FieldsAre(2, 8, false, false, utc)));
 }
 
-TEST_F(PlayerRulesTest, AShownRewardIsPaidExactlyOnceWhateverHappens) {
+TEST_F(PlayerRulesTest, AShownRewardIsPaidAtOnceAndSeenOnceWhateverHappens) {
   LoadSaves();
+  tables.SetJson<Exp_FO_ConstValue>({{.EpisodeDefault = 100, .EpisodeAdd = 20, .BoltCalc = 0.5f}});
+  user.findObjectInfo.currentChapterData = {{.iChapter = 1, .iEpisode = 2}};
   RewardGrants& grants = RewardGrants::Instance();
-  const Grant cash{.rewards = {ToReward(EItemClass::GameCash, -1, 1)}, .delay = 0.1};
+  std::vector<int> announced;
+  data.OnReflashRewardCount.Subscribe(&data, [&](EItemClass itemClass) { announced.push_back(ToInt(itemClass)); });
+  int seen = 0;
+  const Grant cash{.rewards = {ToReward(EItemClass::GameCash, -1, 1)}, .delay = 0.1, .then = [&] { ++seen; }};
 
-  const Action shown = grants.Owe(cash);
+  // The episode pays its volts and experience with the grant, not when its popup opens.
+  const Action shown = grants.Pay(
+      {.rewards = {ToReward(EItemClass::EpisodeAdd, 1, 1), cash.rewards[0]}, .delay = cash.delay, .then = cash.then});
+  EXPECT_EQ(info.diaCount, 1);
+  EXPECT_EQ(user.findObjectInfo.currentChapterData[0].iEpisode, 3);
+  EXPECT_EQ(info.exp, 140);
+  EXPECT_EQ(info.miniGameOpen, 1570);
+  EXPECT_EQ(DataManager::GetShownCount(EItemClass::GameCash), 0) << "counters wait for the showing";
+  EXPECT_THAT(announced, ElementsAre(2)) << "the volts belong to the episode's popup";
   RunFrames(30);
   shown();
   shown();
   RunFrames(4);
-  EXPECT_EQ(info.diaCount, 0) << "it waits for the showing, and then for its delay";
+  EXPECT_EQ(seen, 0) << "it waits for the showing, and then for its delay";
   RunFrames(4);
-  EXPECT_EQ(info.diaCount, 1);
+  EXPECT_EQ(seen, 1);
+  EXPECT_THAT(announced, ElementsAre(2, 101, 7));
+  EXPECT_EQ(DataManager::GetShownCount(EItemClass::GameCash), 1);
 
-  std::ignore = grants.Owe(cash);
+  std::ignore = grants.Pay(cash);
   RunFrames(1);
-  EXPECT_EQ(info.diaCount, 2) << "the showing was given up";
+  EXPECT_EQ(seen, 2) << "the showing was given up";
 
-  const Action shownLate = grants.Owe(cash);
+  const Action shownLate = grants.Pay(cash);
   ChangeScene();
-  EXPECT_EQ(info.diaCount, 3);
+  EXPECT_EQ(seen, 3);
   shownLate();
   RunFrames(30);
+  EXPECT_EQ(seen, 3);
   EXPECT_EQ(info.diaCount, 3);
 
-  grants.GrantSoon(cash);
-  SaveManager::Instance().SaveBeforeExit();
+  // The game ends before the reward is shown: it is on the disk all the same.
+  const Action neverShown = grants.Pay(cash);
+  FinishSaving();
   Restart();
   EXPECT_EQ(User().userInfo.diaCount, 4);
+  EXPECT_EQ(User().userInfo.exp, 140);
 }
 
 TEST_F(PlayerRulesTest, TablesLoadFromTheContentAndTextsFollowTheLanguage) {

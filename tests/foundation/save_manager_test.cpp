@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
+#include <map>
 
 #include "foundation/links.h"
 #include "foundation/save/block_files.h"
@@ -103,18 +105,105 @@ TEST_F(SaveTest, AFileIsNrbfUnderTheDigestOfThePassPhrase) {
   EXPECT_EQ(nrbf::Read(*plain, BlockType(ESaveData::UserInfo)).Ref().As<PUserInfo>().miniGameOpen, 1500);
 }
 
-TEST_F(SaveTest, WritesRunInOrderEachWithTheStateOfItsTurn) {
+TEST_F(SaveTest, TheBlocksAskedForInAFrameAreWrittenWithTheStateAtItsEnd) {
   User().rspInfo.highWin = 1;
   Save(ESaveData::RSPInfo);
   Save(ESaveData::UserInfo);
   Save(ESaveData::UserInfo);
   User().rspInfo.highWin = 2;
   User().userInfo.exp = 2;
+  RunFrames(1);
+  User().userInfo.exp = 3;  // after the copy, and never asked for
   FinishSaving();
   EXPECT_THAT(log, ElementsAre("데이터 저장 완료 [ RSPInfo ]", "데이터 저장 완료 [ UserInfo ]"));
   Restart();
-  EXPECT_EQ(User().rspInfo.highWin, 1);
+  EXPECT_EQ(User().rspInfo.highWin, 2);
   EXPECT_EQ(User().userInfo.exp, 2);
+}
+
+// A kill after any lasting step of a commit is what the files hold when every later step fails. Each start then sees
+// the old state or the new one, never a mix, first from a folder it may not change and then from one it may.
+TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
+  int next = 0;
+  Fill(AllRecords(User()), next);
+  SaveAll();
+  FinishSaving();
+  const std::string before = Everything();
+  std::map<std::string, std::string> beforeFiles;
+  for (const std::string& name : ListFolder(folder.Path())) beforeFiles[name] = *ReadFile(folder.PathOf(name));
+  const auto lay = [&](const std::map<std::string, std::string>& files) {
+    for (const std::string& name : ListFolder(folder.Path())) RemoveFile(folder.PathOf(name));
+    for (const auto& [name, bytes] : files) WriteFileFlushed(folder.PathOf(name), bytes);
+  };
+  std::map<std::string, std::string> state;
+  const auto take = [&] {
+    state.clear();
+    for (const std::string& name : ListFolder(folder.Path())) state[name] = *ReadFile(folder.PathOf(name));
+    return state;
+  };
+
+  std::string after;
+  int kills = 0;
+  int oldStates = 0;
+  for (int steps = 0;; ++steps) {
+    lay(beforeFiles);
+    Restart();
+    next = 1000;
+    Fill(AllRecords(User()), next);
+    after = Everything();
+    std::atomic<int> done = 0;
+    SetLastingStepHook([&](LastingStep, const std::string&) { ++done; });
+    SetWriteFailureHook([&](WriteStep, const std::string&) { return done >= steps; });
+    SaveAll();
+    FinishSaving();
+    SetLastingStepHook({});
+    if (done < steps) break;  // the whole commit had fewer steps: nothing was cut short
+    ++kills;
+
+    const std::map<std::string, std::string> killed = take();
+    Restart();  // with every write still failing
+    const std::string seen = Everything();
+    ASSERT_TRUE(seen == before || seen == after) << "a kill after " << steps << " steps";
+    EXPECT_EQ(take(), killed) << "a start on a folder it may not change, after " << steps << " steps";
+    SetWriteFailureHook({});
+    Restart();
+    EXPECT_EQ(Everything(), seen) << "after " << steps << " steps";
+    oldStates += seen == before;
+    for (const std::string& name : ListFolder(folder.Path())) {
+      EXPECT_TRUE(name.ends_with("New.dat") || name == "preferences.json") << name << " after " << steps << " steps";
+    }
+  }
+  // Nineteen drafts, the record, nineteen renames and the record's removal.
+  EXPECT_GE(kills, 41);
+  EXPECT_GT(oldStates, 19);
+  EXPECT_LT(oldStates, kills);
+  // A whole commit leaves nothing but what an earlier game wrote and reads.
+  std::vector<std::string> blockFiles{"preferences.json"};
+  for (const ESaveData block : AllSaveBlocks()) blockFiles.push_back(Format("{0}New.dat", BlockName(block)));
+  std::sort(blockFiles.begin(), blockFiles.end());
+  EXPECT_EQ(ListFolder(folder.Path()), blockFiles);
+  Restart();
+  EXPECT_EQ(Everything(), after);
+}
+
+TEST_F(SaveTest, AStartCompletesWhatACommitRecordDescribesAndNothingElse) {
+  const int exp = User().userInfo.exp;
+  User().rspInfo.highWin = 5;
+  User().userInfo.exp = exp + 6;
+  const SaveCipher cipher(device.GetSettings().savePassPhrase);
+  const auto bytes = [&](ESaveData block) { return cipher.Encrypt(nrbf::Write(BlockRecord(User(), block))); };
+  const std::string rsp = bytes(ESaveData::RSPInfo);
+  WriteFileFlushed(folder.PathOf("RSPInfoNew.dat.tmp"), rsp);
+  WriteFileFlushed(userFile + ".tmp", bytes(ESaveData::UserInfo));
+  WriteFileFlushed(folder.PathOf("WemtrisInfoNew.dat.tmp"), bytes(ESaveData::WemtrisInfo));
+  WriteFileFlushed(folder.PathOf(BlockFiles::kCommitRecordName),
+                   Format("{0}RSPInfoNew.dat {1}\nUserInfoNew.dat {2}\n../UserInfoNew.dat {1}\n",
+                          BlockFiles::kCommitRecordHeader, ToHex(Sha256(rsp)), ToHex(Sha256("other bytes"))));
+  Restart();
+  EXPECT_EQ(User().rspInfo.highWin, 5);
+  EXPECT_EQ(User().userInfo.exp, exp);
+  EXPECT_THAT(ListFolder(folder.Path()),
+              testing::Each(testing::AnyOf(testing::EndsWith("New.dat"), "preferences.json")));
 }
 
 TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
@@ -129,6 +218,23 @@ TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
   EXPECT_EQ(CountLog("데이터 저장 중 오류 발생"), 4);
   EXPECT_EQ(CountLog("데이터 저장 완료"), 0);
   EXPECT_EQ(CountLog("데이터 로드 실패"), 0);
+}
+
+TEST_F(SaveTest, OnceTheDiskWorksAgainTheNextTryWritesEveryBlockChangedSinceTheFailure) {
+  SetWriteFailureHook([](WriteStep step, const std::string&) { return step == WriteStep::Write; });
+  User().userInfo.exp = 5;
+  Save(ESaveData::UserInfo);
+  FinishSaving();
+  User().rspInfo.highWin = 6;
+  Save(ESaveData::RSPInfo);
+  FinishSaving();
+  EXPECT_TRUE(Saves().IsFailing());
+  SetWriteFailureHook({});
+  RunFrames(SaveManager::kRetrySeconds * 60 + 2);
+  EXPECT_FALSE(Saves().IsFailing());
+  Restart();
+  EXPECT_EQ(User().userInfo.exp, 5);
+  EXPECT_EQ(User().rspInfo.highWin, 6);
 }
 
 TEST_F(SaveTest, ADiskThatFillsInMidWriteLeavesTheOldBlock) {

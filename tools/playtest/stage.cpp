@@ -46,10 +46,15 @@ void Stage::Start() {
 void Stage::Frame() {
   World& world = game->GetWorld();
   AwaitServices();
+  // The files that earlier frames asked for are on the disk before the next one runs, so that a game killed after a
+  // given frame leaves the same files every time.
+  world.GetWorkers().Await(TaskKind::Local);
   if (world.GetWorkers().IsBusy(TaskKind::Remote))
     std::this_thread::sleep_for(std::chrono::duration<float>(kFrameSeconds));
   device->AdvanceClock(1.0 / 60);
   world.RunFrame(kFrameSeconds);
+  ++framesRun;
+  if (afterFrame) afterFrame();
 }
 
 void Stage::Wait(double seconds) {

@@ -33,6 +33,10 @@ class Stage {
   ~Stage();
 
   void Frame();
+  // Since the start of the program, across restarts.
+  long FramesRun() const { return framesRun; }
+  // Runs after every later frame, until it is replaced.
+  void AfterEachFrame(std::function<void()> step) { afterFrame = std::move(step); }
   void Wait(double seconds);
   // Runs frames until the condition holds, and answers whether it came to.
   bool TryUntil(const std::function<bool()>& condition, double seconds);
@@ -60,6 +64,8 @@ class Stage {
   Renderer renderer;
   std::optional<Device> device;
   std::unique_ptr<Game> game;
+  std::function<void()> afterFrame;
+  long framesRun = 0;
 
   std::mutex errorsMutex;
   std::vector<std::string> errors;

@@ -28,6 +28,16 @@ void RaiseBests(EGamePackType pack, const ArcadePlay& play) {
   if (pack == EGamePackType::Ziz007) Raise(User().ziz007Info.highRound, play.count);
 }
 
+// The rank that the new best reaches is recorded with it, not when the result shows it.
+void RecordRank(const ArcadeColumn& column) {
+  const GamePackData* row = FindPackRow(column.pack);
+  PGamePackData* record = FindPackRecord(column.pack);
+  if (!row || !record) return;
+  const int floor = column.count == ArcadeCount::Time ? kLowestTimeScore : 0;
+  const std::vector<RankEntry> entries = GetScores(BestRecordOf(column.pack).highScore, *row, floor);
+  if (const RankEntry* mine = FindBy(entries, &RankEntry::isMe, true)) record->iRank = mine->rank;
+}
+
 }  // namespace
 
 ArcadeResult PayOut(EGamePackType pack, const ArcadePlay& play) {
@@ -37,6 +47,7 @@ ArcadeResult PayOut(EGamePackType pack, const ArcadePlay& play) {
   User().userInfo.gameCoupon += coupons;
   User().userInfo.exp += experience;
   RaiseBests(pack, play);
+  RecordRank(column);
 
   if (const std::optional<int> band = ScoreBand(play.score, column.scoreBands)) {
     BackendManager::Instance().LogAnalyticsEvent(Format("{0}{1}", EventName(column.scoreEvent), *band));
@@ -44,6 +55,7 @@ ArcadeResult PayOut(EGamePackType pack, const ArcadePlay& play) {
   User().SetCollectionValue(ECollectionType::MiniGamePlayCount, ToInt(pack), -1, 1);
   Save(ESaveData::CollectionType);
   Save(column.block);
+  Save(ESaveData::GamePackInfo);
   Save(ESaveData::UserInfo);
   return {play, coupons, experience};
 }

@@ -107,10 +107,6 @@ void ArcadeResultPopup::ShowRanking() {
   for (std::size_t i = 0; i < std::min(entries.size(), wrRecordLines.size()); ++i) {
     wrRecordLines[i]->InitData(entries[i]);
   }
-  if (PGamePackData* record = FindPackRecord(column->pack)) {
-    record->iRank = FindBy(entries, &RankEntry::isMe, true)->rank;
-    Save(ESaveData::GamePackInfo);
-  }
 }
 
 void ArcadeResultPopup::ShowNextTrophy() {

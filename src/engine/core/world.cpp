@@ -103,6 +103,7 @@ void World::RunFrame(float seconds) {
 
   state->input.BeginFrame();
   state->workers.DeliverFinished();
+  onFrameStart.Fire();
   if (state->nextScene) ChangeScene();
   RunStarts();
   state->pointerRouter.Route(state->input);

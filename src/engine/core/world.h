@@ -57,6 +57,8 @@ class World {
   Subject<> onSceneLoaded;
   // After every component's FixedUpdate; the physics steps here.
   Subject<> onFixedStep;
+  // At the start of every frame, right after the finished worker tasks: what one frame did is then all done.
+  Subject<> onFrameStart;
 
   Camera& GetCamera() const;
   Input& GetInput() const;

@@ -45,7 +45,7 @@ void PopupBoxEventGetReward::Start() {
   for (const FO_RewardData& reward : param.rewardDatas) {
     auto& widget = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());
     Ref<UITopGroupGetReward> counter;
-    if (UITopGroupGetReward::Counts(reward.RewardType1)) {
+    if (UITopGroupGetReward::HasCounter(reward.RewardType1, reward.RewardType2)) {
       counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
     }
     widget.InitData(reward.RewardType1, reward.RewardType2, reward.RewardValue, counter);
@@ -68,7 +68,7 @@ void PopupBoxGetReward::Start() {
 
 void ShowThenGrant(Grant grant, PopupCanvasType layer, std::function<void(Ref<Node>)> onReady) {
   const PopupBoxEventGetRewardParam param{.rewardDatas = grant.rewards};
-  const Action shown = RewardGrants::Instance().Owe(std::move(grant));
+  const Action shown = RewardGrants::Instance().Pay(std::move(grant));
   ShowPopup(PopupBoxType::PopupBoxEventGetReward, OnLayer(layer, param), [shown, onReady](Ref<Node> popup) {
     shown();
     if (onReady) onReady(popup);

@@ -1,4 +1,5 @@
 // The quest service's work for catch mode: its quests, and the way from episode to episode.
+#include "foundation/data_manager.h"
 #include "foundation/json_manager.h"
 #include "foundation/links.h"
 #include "foundation/popup/params/catch_params.h"
@@ -72,18 +73,20 @@ void FOManager::CheckCatchQuest(const Catch_QuestData& quest, int episode) {
   }
 }
 
+// The player sees the episode move on a second after its popup, but the record does so at once, with the payment, so
+// that the two are saved together.
 void FOManager::CompleteCatchEpisode(int chapterID, Action afterChange) {
   if (catchEpisodeChange.IsRunning()) return;
-  PopupBoxFOEpisodeDoneParam done;
+  PFindChapterData* record = RequireRecord(chapterID);
+  if (!record) return;
+  PopupBoxFOEpisodeDoneParam done = DataManager::Instance().PayOut(DataManager::EpisodePayout(record->iEpisode));
+  ++record->iEpisode;
+  Save(ESaveData::CatchWembel);
+  Save(ESaveData::UserInfo);
   done.isCatchWembel = true;
   done.actClose = [this] { StartRoutine(IntroduceNextCatchEpisode()); };
   ShowPopup(PopupBoxType::PopupBoxFOEpisodeDone, done);
-  catchEpisodeChange = After(kEpisodeChangeDelay, [chapterID, afterChange] {
-    PFindChapterData* record = RequireRecord(chapterID);
-    if (!record) return;
-    ++record->iEpisode;
-    afterChange();
-  });
+  catchEpisodeChange = After(kEpisodeChangeDelay, [afterChange] { afterChange(); });
 }
 
 // A quick player is ready before the episode has changed.
@@ -115,6 +118,7 @@ void FOManager::OnCatchWembelQuestWembel(int iWembelID) {
 }
 
 void FOManager::EpiopenPopupCheckAndOn() {
+  if (catchEpisodeChange.IsRunning()) return;  // the record has moved on, but the player is not there yet
   const int chapter = CurrentChapter();
   const PFindChapterData* record = RequireRecord(chapter);
   if (!record || record->iEpisode > kLastCatchEpisode) return;

@@ -56,30 +56,35 @@ bool OpensEpisode(const FO_QuestData& quest, int episode) {
 
 void FOManager::FOQuestReflashEpisode(int chapterID) { IssueDueQuests(chapterID, EQuestGetType::Episode); }
 
-void FOManager::FOQuestReflashQuestClear(int chapterID) {
-  if (ChapterRecord(chapterID)) IssueDueQuests(chapterID, EQuestGetType::Quest);
+void FOManager::FOQuestReflashQuestClear(int chapterID, std::vector<Action>* seen) {
+  if (ChapterRecord(chapterID)) IssueDueQuests(chapterID, EQuestGetType::Quest, seen);
 }
 
-void FOManager::IssueDueQuests(int chapterID, EQuestGetType trigger) {
+void FOManager::IssueDueQuests(int chapterID, EQuestGetType trigger, std::vector<Action>* seen) {
   bool hasCandidate = false;
   for (const FO_QuestData& quest : Rows<FO_QuestData>()) {
     if (!IsCandidate(quest, chapterID, trigger)) continue;
     hasCandidate = true;
     const Condition other = quest.QuestGetType1 == trigger ? Second(quest) : First(quest);
-    ProcessQuestConditions(quest, chapterID, other.type, other.value);
+    ProcessQuestConditions(quest, chapterID, other.type, other.value, seen);
   }
   if (hasCandidate) Save(ESaveData::FindObjectInfo);
 }
 
 void FOManager::ProcessQuestConditions(const FO_QuestData& quest, int chapterID, EQuestGetType conditionType,
-                                       int conditionValue) {
-  if (Holds({conditionType, conditionValue}, chapterID)) AddQuest(quest);
+                                       int conditionValue, std::vector<Action>* seen) {
+  if (Holds({conditionType, conditionValue}, chapterID)) AddQuest(quest, seen);
 }
 
-void FOManager::AddQuest(const FO_QuestData& quest) {
+void FOManager::AddQuest(const FO_QuestData& quest, std::vector<Action>* seen) {
   if (Contains(User().findObjectInfo.clearQuestIds, quest.QuestID) || !HoldQuest(quest, quest.ChapterID)) return;
   ForgetFinds(quest.QuestID);
-  if (quest.QuestType == EQuestType::Default) Introduce(quest);
+  if (quest.QuestType != EQuestType::Default) return;
+  if (seen) {
+    seen->push_back([this, &quest] { Introduce(quest); });
+  } else {
+    Introduce(quest);
+  }
 }
 
 void FOManager::Introduce(const FO_QuestData& quest) {

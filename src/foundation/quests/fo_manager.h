@@ -30,9 +30,10 @@ class FOManager : public Singleton<FOManager> {
 
   // --- The story's quests ---
 
-  // These issue the chapter's quests that its episode, or a cleared quest, has made due, and save.
+  // These issue the chapter's quests that its episode, or a cleared quest, has made due, and save. With `seen`, the
+  // popups that introduce them are kept there, to run when the clear has been shown.
   void FOQuestReflashEpisode(int chapterID);
-  void FOQuestReflashQuestClear(int chapterID);
+  void FOQuestReflashQuestClear(int chapterID, std::vector<Action>* seen = nullptr);
   // Brings the current chapter's timed quests and visit up to date, and has the map and the quest list redrawn.
   void MapReflash();
 
@@ -53,12 +54,14 @@ class FOManager : public Singleton<FOManager> {
   void OnCatchWembelQuestWembel(int iWembelID);
   // Shows the intro of the current chapter's episode, if it has not been shown.
   void EpiopenPopupCheckAndOn();
+  // Recipe items earned in catch mode whose popup is still to be shown there, oldest first.
+  std::vector<int> catchRecipePopups;
 
  private:
-  void IssueDueQuests(int chapterID, EQuestGetType trigger);
-  void ProcessQuestConditions(const FO_QuestData& quest, int chapterID, EQuestGetType conditionType,
-                              int conditionValue);
-  void AddQuest(const FO_QuestData& quest);
+  void IssueDueQuests(int chapterID, EQuestGetType trigger, std::vector<Action>* seen = nullptr);
+  void ProcessQuestConditions(const FO_QuestData& quest, int chapterID, EQuestGetType conditionType, int conditionValue,
+                              std::vector<Action>* seen);
+  void AddQuest(const FO_QuestData& quest, std::vector<Action>* seen);
   void Introduce(const FO_QuestData& quest);
   void IntroduceFindEvent();
   void IntroduceEpisode(const FO_QuestData& quest);

@@ -1,6 +1,5 @@
 #include "foundation/save/cloud_document.h"
 
-#include "foundation/reward_grants.h"
 #include "foundation/save/save_blocks.h"
 #include "foundation/user_manager.h"
 #include "platform/record/record_json.h"
@@ -9,8 +8,6 @@ namespace zorvane {
 
 std::string BuildCloudDocument() {
   constexpr int kIndent = 2;  // blanks are much of a large document, and the host limits its size
-  // A claim must not travel without its reward.
-  RewardGrants::Instance().PayAll();
   User().userInfo.strDtSaveTime = User().nowTime().ToString();
   return ToJson(AllRecords(User())).Dump(kIndent);
 }
@@ -24,8 +21,6 @@ bool ApplyCloudDocument(std::string_view text, std::string* error) {
     if (error) *error = *problem;
     return false;
   }
-  // What is owed belongs to the records that are about to go.
-  RewardGrants::Instance().PayAll();
   static_cast<UserDataWrapper&>(User()) = std::move(data);
   return true;
 }

@@ -1,14 +1,22 @@
 #include "foundation/save/save_manager.h"
 
+#include <algorithm>
 #include <optional>
 
+#include "engine/core/time.h"
 #include "foundation/links.h"
-#include "foundation/reward_grants.h"
+#include "foundation/localize.h"
+#include "foundation/popup/params/dialog_params.h"
+#include "foundation/popup/popup_box.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/save_blocks.h"
+#include "foundation/scenes.h"
+#include "foundation/tables/common_tables.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
+#include "strings/common.h"
 
 namespace zorvane {
 namespace {
@@ -37,6 +45,7 @@ void Report(ESaveData block, const WriteResult& result) {
 
 struct SaveManager::Request {
   ESaveData block;
+  bool isRetry = false;  // of a block whose write failed, rather than asked for
   bool isDone = false;
   bool isWritten = false;
 };
@@ -46,6 +55,15 @@ void SaveManager::Awake() {
   const Settings& settings = device.GetSettings();
   files = std::make_shared<BlockFiles>(device.DataFolder(), settings.savePassPhrase,
                                        settings.legacyKeyText + device.DeviceId());
+  otherTroubleRuns = StorageTroubleRuns();
+  World::Current().onFrameStart.Subscribe(this, [this] {
+    if (committing.empty() && !waiting.empty() && Time::RealNow() >= retryAt) StartCommit();
+    if (const uint64_t runs = StorageTroubleRuns(); runs != otherTroubleRuns) {
+      otherTroubleRuns = runs;
+      ReportStorageTrouble();
+    }
+    if (isTroubleToTell) ShowTroubleWhenPossible();
+  });
 }
 
 void SaveManager::SaveSync(ESaveData block) { Enqueue(block); }
@@ -55,54 +73,96 @@ Routine SaveManager::SaveAsync(ESaveData block) {
   while (!request->isDone) co_await NextFrame();
 }
 
-std::shared_ptr<SaveManager::Request> SaveManager::Enqueue(ESaveData block) {
+bool SaveManager::IsSaving() const {
+  return !committing.empty() ||
+         std::any_of(waiting.begin(), waiting.end(), [](auto& request) { return !request->isRetry; });
+}
+
+std::shared_ptr<SaveManager::Request> SaveManager::Enqueue(ESaveData block, bool isRetry) {
   if (!IsSaveBlock(block)) {
     LogError("데이터 저장 세팅이 되어있지 않습니다. ( {0} )", block);
     return std::make_shared<Request>(Request{.block = block, .isDone = true});
   }
-  for (const std::shared_ptr<Request>& request : waiting) {
-    if (request->block == block) return request;
+  for (std::shared_ptr<Request>& request : waiting) {
+    if (request->block != block) continue;
+    // A block that is asked for again counts as asked for, not as one that waits for another try.
+    request->isRetry = request->isRetry && isRetry;
+    return request;
   }
-  const std::shared_ptr<Request> request = waiting.emplace_back(std::make_shared<Request>(Request{block}));
-  StartNextWrite();
-  return request;
+  return waiting.emplace_back(std::make_shared<Request>(Request{.block = block, .isRetry = isRetry}));
 }
 
-void SaveManager::StartNextWrite() {
-  if (writing || waiting.empty()) return;
-  writing = std::move(waiting.front());
-  waiting.pop_front();
+void SaveManager::StartCommit() {
+  committing = std::exchange(waiting, {});
+  std::vector<std::pair<ESaveData, OwnedValue>> copies;
+  std::vector<uint64_t> tickets;
+  for (const std::shared_ptr<Request>& request : committing) {
+    copies.emplace_back(request->block, OwnedValue::CopyOf(BlockRecord(User(), request->block)));
+    tickets.push_back(files->TakeTicket());
+  }
+  RunOnWorker(
+      [files = files, copies = std::move(copies), tickets = std::move(tickets)] {
+        std::vector<BlockFiles::Draft> drafts;
+        for (size_t index = 0; index < copies.size(); ++index) {
+          drafts.push_back({copies[index].first, copies[index].second.Ref(), tickets[index]});
+        }
+        return files->Commit(drafts);
+      },
+      [this](const std::vector<WriteResult>& results) {
+        std::vector<ESaveData> toRetry;
+        std::string problem;
+        for (size_t index = 0; index < results.size(); ++index) {
+          Request& request = *committing[index];
+          const WriteResult& result = results[index];
+          request.isDone = true;
+          request.isWritten = result.status == WriteResult::Status::Written;
+          if (result.status != WriteResult::Status::WriteFailed) {
+            Report(request.block, result);
+          } else {
+            toRetry.push_back(request.block);
+            problem = result.error;
+          }
+        }
+        if (!problem.empty()) Report(toRetry.front(), {WriteResult::Status::WriteFailed, problem});
+        const bool isEverything = results.size() == AllSaveBlocks().size();
+        if (isEverything && std::all_of(committing.begin(), committing.end(), [](auto& r) { return r->isWritten; })) {
+          LogInfo("데이터 전체 저장 완료");
+        }
+        FinishCommit(toRetry);
+      });
+}
 
-  const ESaveData block = writing->block;
-  const OwnedValue copy = OwnedValue::CopyOf(BlockRecord(User(), block));
-  const uint64_t ticket = files->TakeTicket();
-  RunOnWorker([files = files, block, copy, ticket] { return files->Write(block, copy.Ref(), ticket); },
-              [this, block](const WriteResult& result) {
-                Report(block, result);
-                writing->isDone = true;
-                writing->isWritten = result.status == WriteResult::Status::Written;
-                writing.reset();
-                StartNextWrite();
-              });
+void SaveManager::FinishCommit(const std::vector<ESaveData>& toRetry) {
+  committing.clear();
+  if (toRetry.empty()) {
+    isFailing = false;
+    return;
+  }
+  for (const ESaveData block : toRetry) Enqueue(block, true);
+  retryAt = Time::RealNow() + kRetrySeconds;
+  if (!std::exchange(isFailing, true)) ReportStorageTrouble();
+}
+
+void SaveManager::ReportStorageTrouble() {
+  // Once for each run of failures: a notice that is still to be shown, or the failing saves, stand for later ones.
+  if (isTroubleToTell) return;
+  isTroubleToTell = true;
+  ShowTroubleWhenPossible();
+}
+
+void SaveManager::ShowTroubleWhenPossible() {
+  // Before the boot has read the texts there are no words to say it with, and the boot's own scene is gone too soon to
+  // be read; the notice waits for the scene after it.
+  const std::optional<ESceneType> scene = CurrentScene();
+  const bool isStarting = scene == ESceneType::Logo || scene == ESceneType::Login;
+  if (isStarting || World::Current().IsChangingScene() || Localize(Str::Ok) == kStringError) return;
+  isTroubleToTell = false;
+  const PopupBoxYesParam message{.Desc = Localize(Str::SaveTrouble), .btYesName = Localize(Str::Ok)};
+  ShowPopup(PopupBoxType::PopupBoxYes, OnLayer(PopupCanvasType::Popup_Top, message));
 }
 
 void SaveManager::SaveSyncAll() {
-  isAllSaveWanted = true;
-  if (!isAllSaving) StartRoutine(SaveAllRoutine());
-}
-
-Routine SaveManager::SaveAllRoutine() {
-  isAllSaving = true;
-  while (std::exchange(isAllSaveWanted, false)) {
-    bool isComplete = true;
-    for (const ESaveData block : AllSaveBlocks()) {
-      const std::shared_ptr<Request> request = Enqueue(block);
-      while (!request->isDone) co_await NextFrame();
-      isComplete = isComplete && request->isWritten;
-    }
-    if (isComplete) LogInfo("데이터 전체 저장 완료");
-  }
-  isAllSaving = false;
+  for (const ESaveData block : AllSaveBlocks()) Enqueue(block);
 }
 
 Routine SaveManager::LoadAsync(ESaveData block, bool& loaded) {
@@ -138,10 +198,15 @@ Routine SaveManager::LoadAsync(ESaveData block, bool& loaded) {
 }
 
 Routine SaveManager::LoadAllAsync() {
+  std::vector<std::shared_ptr<Request>> defaults;
   for (const ESaveData block : AllSaveBlocks()) {
     bool loaded = false;
     co_await LoadAsync(block, loaded);
-    if (!loaded) co_await SaveAsync(block);
+    if (!loaded) defaults.push_back(Enqueue(block));
+  }
+  // The blocks that were missing are written with their defaults, together.
+  for (const std::shared_ptr<Request>& request : defaults) {
+    while (!request->isDone) co_await NextFrame();
   }
   isFirstLoadDone = true;
 }
@@ -167,10 +232,11 @@ void SaveManager::DeleteAllDataSync() {
 
 void SaveManager::SaveBeforeExit() {
   if (!isFirstLoadDone) return;
-  RewardGrants::Instance().PayAll();
-  for (const ESaveData block : AllSaveBlocks()) {
-    Report(block, files->Write(block, BlockRecord(User(), block), files->TakeTicket()));
-  }
+  std::vector<BlockFiles::Draft> drafts;
+  for (const ESaveData block : AllSaveBlocks())
+    drafts.push_back({block, BlockRecord(User(), block), files->TakeTicket()});
+  const std::vector<WriteResult> results = files->Commit(drafts);
+  for (size_t index = 0; index < results.size(); ++index) Report(drafts[index].block, results[index]);
 }
 
 void Save(ESaveData block) { SaveManager::Instance().SaveSync(block); }

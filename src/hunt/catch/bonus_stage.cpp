@@ -90,7 +90,7 @@ void BonusStage::BonusStageEnd() {
   const int finds = FindsSoFar();
   const PopupBoxCatchBonusResultParam result{
       .rewardDatas = RewardsFor(finds), .findCount = finds, .actClose = Guard(leave)};
-  const Action shown = RewardGrants::Instance().Owe({.rewards = result.rewardDatas});
+  const Action shown = RewardGrants::Instance().Pay({.rewards = result.rewardDatas});
   ShowPopup(PopupBoxType::PopupBoxCatchBonusResult, result, [shown](Ref<Node>) { shown(); });
 }
 

@@ -50,8 +50,9 @@ void AnnounceAndSave() {
 
 void FinishFindEvent(int questID) {
   if (!Retire(questID)) return;
+  const PopupBoxFOEpisodeDoneParam payout = DataManager::Instance().PayOut(DataManager::FindEventPayout());
   AnnounceAndSave();
-  ShowPopup(PopupBoxType::PopupBoxFOEventDone);
+  ShowPopup(PopupBoxType::PopupBoxFOEventDone, payout);
 }
 
 // Its character pays it.
@@ -82,7 +83,7 @@ void TazzelQuestClearCheck(int questID) {
 }  // namespace
 
 void QuestClears::Awake() {
-  World::Current().onSceneLoaded.Subscribe(this, [this] { PayWhereThePopupIsLost(); });
+  World::Current().onSceneLoaded.Subscribe(this, [this] { ShowWhereThePopupIsLost(); });
 }
 
 void QuestClears::Begin(int questID) {
@@ -98,59 +99,80 @@ void QuestClears::_QuestClear(int questID) {
   } else if (quest->QuestType != EQuestType::Default) {
     MarkDone(questID);
   } else {
-    return ShowItemReward(*quest);
+    return PayThenShow(*quest);
   }
   questsInClear.erase(questID);
 }
 
-void QuestClears::ShowItemReward(const FO_QuestData& quest) {
+// Everything is paid and saved at once; the popups only show it, and what the payment shows on the map waits for them.
+void QuestClears::PayThenShow(const FO_QuestData& quest) {
   const std::vector<FO_RewardData> rewards = RewardsOf(quest);
   const auto item = std::find_if(rewards.begin(), rewards.end(), IsItemReward);
-  if (item == rewards.end()) return ShowNextChapter(quest);
+  const bool isItemShown = item != rewards.end();
+  const bool isNextChapterShown =
+      FindBy(rewards, &FO_RewardData::RewardType1, EItemClass::EpisodeAdd) && IsCheckChapter();
+  if (isItemShown) User().userInfo.exp += kQuestExp;
+  Clear& clear = questsInClear[quest.QuestID];
+  if (!Pay(quest, clear.seen)) return ShowPaid(quest.QuestID);
 
-  User().userInfo.exp += kQuestExp;
-  ShowOnTheWay(quest, PopupBoxType::PopupBoxFOGetItem,
-               PopupBoxFOGetItemParam{
-                   .rewardDataJson = *item, .iAddExp = kQuestExp, .isGrantedOnClose = true, .actClose = [this, &quest] {
-                     ShowNextChapter(quest);
-                   }});
+  if (isItemShown) {
+    const PopupBoxFOGetItemParam param{
+        .rewardDataJson = *item, .iAddExp = kQuestExp, .actClose = [this, &quest, isNextChapterShown] {
+          isNextChapterShown ? ShowNextChapter(quest) : ShowPaid(quest.QuestID);
+        }};
+    ShowOnTheWay(quest, PopupBoxType::PopupBoxFOGetItem, param);
+  } else if (isNextChapterShown) {
+    ShowNextChapter(quest);
+  } else {
+    ShowPaid(quest.QuestID);
+  }
 }
 
 void QuestClears::ShowNextChapter(const FO_QuestData& quest) {
-  const std::vector<FO_RewardData> rewards = RewardsOf(quest);
-  if (!FindBy(rewards, &FO_RewardData::RewardType1, EItemClass::EpisodeAdd) || !IsCheckChapter()) return Pay(quest);
-  const PopupBoxMapOpenParam param{.actClose = [this, &quest] { Pay(quest); }};
+  const PopupBoxMapOpenParam param{.actClose = [this, &quest] { ShowPaid(quest.QuestID); }};
   ShowOnTheWay(quest, PopupBoxType::PopupBoxMapOpen, OnLayer(PopupCanvasType::Popup_Middle, param));
 }
 
 void QuestClears::ShowOnTheWay(const FO_QuestData& quest, PopupBoxType type, PopupParam param) {
-  questsInClear[quest.QuestID].reset();
+  questsInClear[quest.QuestID].popup.reset();
   ShowPopup(type, std::move(param), [this, &quest](Ref<Node> popup) {
-    questsInClear[quest.QuestID] = popup;
-    if (!popup) Pay(quest);
+    questsInClear[quest.QuestID].popup = popup;
+    if (!popup) ShowPaid(quest.QuestID);
   });
 }
 
 // A popup goes with its scene without closing.
-void QuestClears::PayWhereThePopupIsLost() {
-  for (const auto& [questID, popup] : std::map(questsInClear)) {
-    if (popup && !*popup) Pay(*FindRow(&FO_QuestData::QuestID, questID));
+void QuestClears::ShowWhereThePopupIsLost() {
+  for (const auto& [questID, clear] : std::map(questsInClear)) {
+    if (clear.popup && !*clear.popup) ShowPaid(questID);
   }
 }
 
-void QuestClears::Pay(const FO_QuestData& quest) {
-  questsInClear.erase(quest.QuestID);
+void QuestClears::ShowPaid(int questID) {
+  const auto clear = questsInClear.find(questID);
+  if (clear == questsInClear.end()) return;
+  const std::vector<Action> seen = std::move(clear->second.seen);
+  questsInClear.erase(clear);
+  for (const Action& effect : seen) effect();
+  FOManager::Instance().OnReflashMap.Fire();
+  FOManager::Instance().OnFORepeatQuestReflash.Fire();
+}
+
+bool QuestClears::Pay(const FO_QuestData& quest, std::vector<Action>& seen) {
   const PFindObjectQuestData* held = HeldQuest(quest.QuestID);
-  if (!held) return LogError("유저 데이터에 퀘스트 정보가 없습니다.");
+  if (!held) {
+    LogError("유저 데이터에 퀘스트 정보가 없습니다.");
+    return false;
+  }
   const int chapter = held->chapter;
 
-  for (const FO_RewardData& reward : RewardsOf(quest)) DataManager::Instance().SaveRewardItem(reward);
+  for (const FO_RewardData& reward : RewardsOf(quest)) DataManager::Instance().SaveRewardItem(reward, &seen);
   Retire(quest.QuestID);
-  FOManager::Instance().FOQuestReflashQuestClear(chapter);
-  AnnounceAndSave();
-  FOManager::Instance().OnFORepeatQuestReflash.Fire();
+  FOManager::Instance().FOQuestReflashQuestClear(chapter, &seen);
+  SaveAll();
   LogInfo("Quest {0} is cleared.", quest.QuestID);
   TazzelQuestClearCheck(quest.QuestID);
+  return true;
 }
 
 }  // namespace zorvane

@@ -1,9 +1,10 @@
-// What happens once the last object of a hunt quest is found: a short pause, the popups that show the reward, and the
-// payment. It outlives the scene, so a player who leaves in the meantime is paid all the same, and exactly once.
+// What happens once the last object of a hunt quest is found: a short pause, the payment, saved at once, and the popups
+// that show it. It outlives the scene, so a player who leaves in the meantime sees the rest of it in the next one.
 #pragma once
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "foundation/popup/popup_box.h"
 #include "foundation/singleton.h"
@@ -21,17 +22,22 @@ class QuestClears : public Singleton<QuestClears> {
   void Awake() override;
 
  private:
+  struct Clear {
+    std::optional<Ref<Node>> popup;  // the one whose close the clear waits for, once that has opened
+    std::vector<Action> seen;        // what the payment shows once the popups are done
+  };
+
   void _QuestClear(int questID);
   // These are handed a row of the table, which lasts for the whole run.
-  void ShowItemReward(const FO_QuestData& quest);
+  void PayThenShow(const FO_QuestData& quest);
   void ShowNextChapter(const FO_QuestData& quest);
-  void Pay(const FO_QuestData& quest);
+  bool Pay(const FO_QuestData& quest, std::vector<Action>& seen);
 
   void ShowOnTheWay(const FO_QuestData& quest, PopupBoxType type, PopupParam param);
-  void PayWhereThePopupIsLost();
+  void ShowWhereThePopupIsLost();
+  void ShowPaid(int questID);
 
-  // By quest: the popup whose close the clear waits for, once that has opened.
-  std::map<int, std::optional<Ref<Node>>> questsInClear;
+  std::map<int, Clear> questsInClear;
 };
 
 }  // namespace zorvane

@@ -21,8 +21,9 @@ void EnergyDisplay::UpdateEnergy() {
   const PUserInfo& info = User().userInfo;
   const int most = FirstRow<FO_ConstValue>().EnergyMaxCount;
   const TimeSpan dtRemainTime = std::max(info.dtLastGetEnergy() - User().nowTime(), TimeSpan());
-  txEnergyCount->SetText(Format("{0} / {1}", info.foEnergy, most));
-  imgChargeTime->SetActive(info.foEnergy < most);
+  const int energy = DataManager::GetShownCount(EItemClass::FOEnergy);
+  txEnergyCount->SetText(Format("{0} / {1}", energy, most));
+  imgChargeTime->SetActive(energy < most);
   txEnergyChargeTime->SetText(Format("{0}:{1:00}", dtRemainTime.Minutes(), dtRemainTime.Seconds()));
 }
 

@@ -42,7 +42,7 @@ void FindTools::Start() {
 
 void FindTools::UIItemReflash() {
   for (const UIFOItemData& cell : uiFOItemDatas) {
-    const int stock = StockOf(cell.id);
+    const int stock = DataManager::GetShownCount(EItemClass::FOItem, ToInt(cell.id));
     cell.txItemCount->SetNumber(stock);
     cell.objGetCount->SetActive(stock > 0);
     cell.objBuy->SetActive(stock <= 0);

@@ -92,7 +92,7 @@ void SmallShop::Start() {
 }
 
 void SmallShop::ReflashAmounts() {
-  for (const Amount& amount : amounts) amount.txCount->SetNumber(DataManager::GetItemCount(amount.itemClass));
+  for (const Amount& amount : amounts) amount.txCount->SetNumber(DataManager::GetShownCount(amount.itemClass));
   ReflashCounters();
 }
 

@@ -44,7 +44,7 @@ ui::View RewardPopupView(PopupBoxLuloShopReward& popup) {
 }  // namespace
 
 PopupBoxLuloShopRewardParam OfferPrize(const Lulo_RewardData& prize) {
-  const Action pay = RewardGrants::Instance().Owe({.rewards = {ToReward(prize)}});
+  const Action pay = RewardGrants::Instance().Pay({.rewards = {ToReward(prize)}});
   return OnLayer(PopupCanvasType::Popup_Top, PopupBoxLuloShopRewardParam{.rewardDataJson = prize, .pay = pay});
 }
 

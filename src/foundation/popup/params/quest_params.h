@@ -18,8 +18,12 @@ struct PopupBoxEpisodeOpenParam : PopupBoxBaseParam {
   Action actClose;
 };
 
+// Also for the end of a find event. Its opener has paid the volts and the experience already.
 struct PopupBoxFOEpisodeDoneParam : PopupBoxBaseParam {
   bool isCatchWembel = false;
+  int episode = 0;  // the one cleared; 0 for a find event
+  int volts = 0;
+  int exp = 0;
   Action actClose;  // runs only when the player goes on to the next episode
 };
 

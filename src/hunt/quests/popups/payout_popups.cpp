@@ -1,5 +1,5 @@
-// The popups that end an episode or a find event. They pay volts and experience as they open, and an ad doubles the
-// volts.
+// The popups that end an episode or a find event. They show the volts and experience that their opener has paid, and an
+// ad doubles the volts.
 #include <algorithm>
 #include <cmath>
 
@@ -37,10 +37,10 @@ class PayoutPopup : public Popup<PopupBoxFOEpisodeDoneParam> {
   Ref<Node> btAds;
 
  protected:
-  void Pay(int volts, int exp);
+  void ShowPayout();
 
  private:
-  void PayVolts();
+  void CountVolts(int from);
   Routine CountUp(int from, int to);
   void OnParticleFirstEnd() { AudioManager::Instance().OnSFXGetSound(EItemClass::MiniGameOpen); }
 
@@ -62,10 +62,7 @@ class PopupBoxFOEpisodeDone : public PayoutPopup {
 
 class PopupBoxFOEventDone : public PayoutPopup {
  public:
-  static constexpr int kVolts = 50;
-  static constexpr int kExp = 200;
-
-  void Start() override { Pay(kVolts, kExp); }
+  void Start() override { ShowPayout(); }
 };
 
 namespace {
@@ -145,30 +142,27 @@ ui::View EventDoneView(PopupBoxFOEventDone& popup) {
 
 }  // namespace
 
-void PayoutPopup::Pay(int volts, int exp) {
-  rewardBolt = volts;
-  txExpCount->SetNumber(exp);
-  txBoltCount->SetText(Format("x{0}", volts));
-  txBoltCountTop->SetNumber(User().userInfo.miniGameOpen);
+void PayoutPopup::ShowPayout() {
+  rewardBolt = param.volts;
+  txExpCount->SetNumber(param.exp);
+  txBoltCount->SetText(Format("x{0}", rewardBolt));
+  const int owned = User().userInfo.miniGameOpen;
+  txBoltCountTop->SetNumber(owned - rewardBolt);
   btAds->Show();
 
   fxBoltEffect->style.sprite = "Item/Volt";
-  fxBoltEffect->style.bursts = RewardBursts(volts);
+  fxBoltEffect->style.bursts = RewardBursts(rewardBolt);
   for (Burst& burst : fxBoltEffect->style.bursts) burst.time += kTakeOff;
   fxBoltEffect->target = imgBoltTop->GetNode();
   fxBoltEffect->onFirstFinished.Subscribe(this, [this] { OnParticleFirstEnd(); });
 
-  User().userInfo.exp += exp;
-  PayVolts();
+  CountVolts(owned - rewardBolt);
   AudioManager::Instance().PlaySFX("SFX/Common/Common_SFX_Fanfare");
 }
 
-void PayoutPopup::PayVolts() {
-  const int owned = User().userInfo.miniGameOpen;
+void PayoutPopup::CountVolts(int from) {
   boltChangeCoro.Stop();
-  boltChangeCoro = StartRoutine(CountUp(owned, owned + rewardBolt));
-  DataManager::Instance().SaveRewardItem(ToReward(EItemClass::MiniGameOpen, -1, rewardBolt));
-  Save(ESaveData::UserInfo);
+  boltChangeCoro = StartRoutine(CountUp(from, from + rewardBolt));
   fxBoltEffect->Hide();
   fxBoltEffect->Show();
 }
@@ -183,7 +177,10 @@ void PayoutPopup::OnClickAds() {
   AdsManager::Instance().ShowRewardedAd(Guard([this] {
     if (!btAds->IsActiveSelf()) return;  // doubled already
     btAds->Hide();
-    PayVolts();
+    const int owned = User().userInfo.miniGameOpen;
+    DataManager::Instance().SaveRewardItem(ToReward(EItemClass::MiniGameOpen, -1, rewardBolt));
+    Save(ESaveData::UserInfo);
+    CountVolts(owned);
     txBoltCount->SetText(Format("x{0}", 2 * rewardBolt));
   }));
 }
@@ -199,19 +196,12 @@ void PopupBoxFOEpisodeDone::Start() {
   objCatchGroup->SetActive(isCatch);
   if (isCatch) txHeading->SetText(Localize(Str::WellCaught));
 
-  const int chapter = CurrentChapter();
-  const PFindChapterData* record = isCatch ? CatchChapterRecord(chapter) : ChapterRecord(chapter);
-  if (!record) return LogWarning("현재 챕터 데이터를 불러올 수 없음");
-  // The hunt has moved on already; catch mode does so a second from now.
-  const int episode = isCatch ? record->iEpisode : record->iEpisode - 1;
-  if (!isCatch) ReportMilestone(chapter, record->iEpisode);
+  const int episode = param.episode;
+  if (!isCatch) ReportMilestone(CurrentChapter(), episode + 1);
   txTitle->SetText(Localize(Str::EpisodeCleared, episode));
   // A bonus stage waits in the lobby.
   objNextEpisode->SetActive(!isCatch || episode % kCatchEpisodesPerBonusStage != 0);
-
-  const Exp_FO_ConstValue& rules = FirstRow<Exp_FO_ConstValue>();
-  const int exp = rules.EpisodeDefault + rules.EpisodeAdd * episode;
-  Pay(static_cast<int>(rules.BoltCalc * exp), exp);
+  ShowPayout();
 }
 
 void PopupBoxFOEpisodeDone::OnClickNextEpisode() {
@@ -220,13 +210,11 @@ void PopupBoxFOEpisodeDone::OnClickNextEpisode() {
 }
 
 void RegisterPayoutPopups() {
-  RegisterPopup<PopupBoxFOEpisodeDone>(PopupBoxType::PopupBoxFOEpisodeDone, EpisodeDoneView, [] {
-    auto& chapters = User().findObjectInfo.currentChapterData;
-    int& episode = FindOrAdd(chapters, &PFindChapterData::iChapter, CurrentChapter()).iEpisode;
-    episode = std::max(episode, 2);  // it tells of the episode before
-    return PopupBoxFOEpisodeDoneParam();
-  });
-  RegisterPopup<PopupBoxFOEventDone>(PopupBoxType::PopupBoxFOEventDone, EventDoneView);
+  // The samples only show: they pay nothing.
+  RegisterPopup<PopupBoxFOEpisodeDone>(PopupBoxType::PopupBoxFOEpisodeDone, EpisodeDoneView,
+                                       [] { return DataManager::EpisodePayout(1); });
+  RegisterPopup<PopupBoxFOEventDone>(PopupBoxType::PopupBoxFOEventDone, EventDoneView,
+                                     [] { return DataManager::FindEventPayout(); });
 }
 
 }  // namespace zorvane
