@@ -98,7 +98,7 @@ if [[ -n $every ]]; then
   for ((frame = 1; frame <= road_frames; frame++)); do kills+=("$frame"); done
   for ((frame = road_frames + 30; frame <= road_frames + autosave_frames - 30; frame += 30)); do kills+=("$frame"); done
 else
-  for frame in 1 2 3 4 6 10 20 $((road_frames / 2)) "$road_frames" $((road_frames + 900)) \
+  for frame in 1 2 3 10 $((road_frames / 2)) "$road_frames" $((road_frames + 900)) \
     $((road_frames + 1800)); do
     ((frame >= 1)) && kills+=("$frame")
   done
