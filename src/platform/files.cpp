@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +123,18 @@ void SetWriteFailureHook(WriteFailureHook hook) {
   const std::lock_guard lock(hookMutex);
   failureHook = std::move(hook);
 }
+
+namespace {
+std::atomic<bool> isStorageFailing = false;
+std::atomic<uint64_t> storageTroubleRuns = 0;
+}  // namespace
+
+void NoteStorageWrite(bool isWritten) {
+  const bool wasFailing = isStorageFailing.exchange(!isWritten);
+  if (!isWritten && !wasFailing) ++storageTroubleRuns;
+}
+
+uint64_t StorageTroubleRuns() { return storageTroubleRuns; }
 
 void SetLastingStepHook(LastingStepHook hook) {
   const std::lock_guard lock(hookMutex);

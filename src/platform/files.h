@@ -34,6 +34,12 @@ enum class LastingStep { Flushed, Renamed, Removed };
 using LastingStepHook = std::function<void(LastingStep step, const std::string& path)>;
 void SetLastingStepHook(LastingStepHook hook);
 
+// Whatever else keeps the player's data, such as the built-in service host's database, tells here whether a write of it
+// worked, from any thread. The game tells the player of each run of failures.
+void NoteStorageWrite(bool isWritten);
+// How many runs of failures have begun.
+uint64_t StorageTroubleRuns();
+
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 std::optional<int64_t> FileSize(const std::string& path);

@@ -3,10 +3,12 @@
 
 #include "engine/content/content.h"
 #include "engine/core/time.h"
+#include "foundation/localize.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/params/reward_params.h"
 #include "foundation/state_fixture.h"
 #include "foundation/widgets/scroll_view_content_size_filter.h"
+#include "strings/common.h"
 
 namespace zorvane {
 namespace {
@@ -56,6 +58,37 @@ TEST_F(PopupTest, ANoticeLastsTwoSecondsOfGameTime) {
   Time::SetScale(1);
   RunFrames(25);
   EXPECT_EQ(OpenCount(), 0);
+}
+
+TEST_F(PopupTest, TroubleWithTheDiskIsToldOnceForEachRunOfFailures) {
+  LoadSaves();
+  SetWriteFailureHook([](WriteStep step, const std::string&) { return step == WriteStep::Write; });
+  const auto told = [&](auto trouble) {
+    PopupBox::Instance().FocosClose();
+    trouble();
+    RunFrames(60 * SaveManager::kRetrySeconds + 2);
+    return OpenCount();
+  };
+  const auto fail = [] { Save(ESaveData::UserInfo); };
+  const auto hostFails = [] { NoteStorageWrite(false); };
+  // Before the texts are in, the notice waits for them.
+  EXPECT_EQ(told(fail), 0);
+  JsonManager::Instance().LoadJson();
+  JsonManager::Instance().StringReflash();
+  RunFrames(2);
+  ASSERT_EQ(OpenCount(), 1);
+  EXPECT_EQ(FindInScene<PopupBoxYes>()->desc->GetText(), Localize(Str::SaveTrouble));
+
+  EXPECT_EQ(told(fail), 0);
+  EXPECT_EQ(told(hostFails), 1);
+  EXPECT_EQ(told(hostFails), 0);
+  NoteStorageWrite(true);
+  EXPECT_EQ(told(hostFails), 1);
+  SetWriteFailureHook({});
+  EXPECT_EQ(told([] {}), 0);
+  EXPECT_FALSE(SaveManager::Instance().IsFailing());
+  SetWriteFailureHook([](WriteStep, const std::string&) { return true; });
+  EXPECT_EQ(told(fail), 1);
 }
 
 TEST_F(PopupTest, TheLoadingPopupOpensOnceAndNeverOutstaysItsStep) {

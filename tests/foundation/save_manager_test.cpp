@@ -177,8 +177,33 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
   EXPECT_GE(kills, 41);
   EXPECT_GT(oldStates, 19);
   EXPECT_LT(oldStates, kills);
+  // A whole commit leaves nothing but what an earlier game wrote and reads.
+  std::vector<std::string> blockFiles{"preferences.json"};
+  for (const ESaveData block : AllSaveBlocks()) blockFiles.push_back(Format("{0}New.dat", BlockName(block)));
+  std::sort(blockFiles.begin(), blockFiles.end());
+  EXPECT_EQ(ListFolder(folder.Path()), blockFiles);
   Restart();
   EXPECT_EQ(Everything(), after);
+}
+
+TEST_F(SaveTest, AStartCompletesWhatACommitRecordDescribesAndNothingElse) {
+  const int exp = User().userInfo.exp;
+  User().rspInfo.highWin = 5;
+  User().userInfo.exp = exp + 6;
+  const SaveCipher cipher(device.GetSettings().savePassPhrase);
+  const auto bytes = [&](ESaveData block) { return cipher.Encrypt(nrbf::Write(BlockRecord(User(), block))); };
+  const std::string rsp = bytes(ESaveData::RSPInfo);
+  WriteFileFlushed(folder.PathOf("RSPInfoNew.dat.tmp"), rsp);
+  WriteFileFlushed(userFile + ".tmp", bytes(ESaveData::UserInfo));
+  WriteFileFlushed(folder.PathOf("WemtrisInfoNew.dat.tmp"), bytes(ESaveData::WemtrisInfo));
+  WriteFileFlushed(folder.PathOf(BlockFiles::kCommitRecordName),
+                   Format("{0}RSPInfoNew.dat {1}\nUserInfoNew.dat {2}\n../UserInfoNew.dat {1}\n",
+                          BlockFiles::kCommitRecordHeader, ToHex(Sha256(rsp)), ToHex(Sha256("other bytes"))));
+  Restart();
+  EXPECT_EQ(User().rspInfo.highWin, 5);
+  EXPECT_EQ(User().userInfo.exp, exp);
+  EXPECT_THAT(ListFolder(folder.Path()),
+              testing::Each(testing::AnyOf(testing::EndsWith("New.dat"), "preferences.json")));
 }
 
 TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {

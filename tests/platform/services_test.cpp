@@ -1,9 +1,13 @@
 // The game's online services against a real service host.
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "platform/canned_host.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/services/host/database.h"
 #include "platform/services/host/messaging_api.h"
 #include "platform/services/host/service_host.h"
 #include "platform/services/online_services.h"
@@ -180,6 +184,35 @@ TEST(Services, TheBuiltInHostFollowsTheDeviceClockAndOutlivesARestart) {
   Device device(options);
   Backend& backend = device.Services().GetBackend();
   EXPECT_EQ(backend.GetValue("users/" + backend.CurrentUser().value().userId).value, "[1]");
+}
+
+TEST(Services, ADatabaseThatCannotWriteIsToldOnceForEachRunOfFailures) {
+  const TemporaryFolder folder;
+  Database database(folder.PathOf("host.db"));
+  const auto write = [&](size_t size) {
+    try {
+      Transaction(database).Run("INSERT INTO messages (topic, title, body, data) VALUES ('t', ?, '', '')",
+                                {std::string(size, 'x')});
+      return true;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit tiny{1 << 16, usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  const uint64_t runsBefore = StorageTroubleRuns();
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(write(10));
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_FALSE(write(1 << 20));
+    Transaction(database).First("SELECT 1");  // reading shows nothing of writing
+    EXPECT_FALSE(write(1 << 20));
+    setrlimit(RLIMIT_FSIZE, &usual);
+  }
+  std::signal(SIGXFSZ, handler);
+  EXPECT_EQ(StorageTroubleRuns(), runsBefore + 2);
 }
 
 TEST(Services, GarbageIsNeverTakenForSuccess) {

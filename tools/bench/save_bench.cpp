@@ -1,9 +1,16 @@
 // What saving costs a player who has been finding things for months.
+#include <algorithm>
+#include <chrono>
+
 #include "bench.h"
+#include "engine/core/workers.h"
 #include "foundation/records/user_data_wrapper.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/save_blocks.h"
+#include "foundation/save/save_manager.h"
 #include "foundation/user_manager.h"
+#include "platform/device.h"
+#include "platform/files.h"
 #include "platform/nrbf/nrbf.h"
 
 namespace zorvane {
@@ -29,8 +36,69 @@ void CountAndCopy() {
   }
 }
 
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The main thread's share of a find as the game takes it: the counter, the three saves, and the start of the next
+// frame, where the save store copies the blocks and hands them to a worker. The commit before has ended by then.
+double FindOnTheMainThread(World& world) {
+  constexpr float kFrameSeconds = 1.f / 60;
+  std::vector<double> times(51);
+  for (double& time : times) {
+    while (SaveManager::Instance().IsSaving()) {
+      world.GetWorkers().Await(TaskKind::Local);
+      world.RunFrame(kFrameSeconds);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const PFindObject& find = User().findObjectInfo.findObjects.back();
+    User().SetCollectionValue(ECollectionType::FindObject, find.id, find.questID, 1);
+    for (const ESaveData block : {ESaveData::UserInfo, ESaveData::FindObjectInfo, ESaveData::CollectionType}) {
+      Save(block);
+    }
+    world.RunFrame(kFrameSeconds);
+    time = Since(start);
+  }
+  return Median(times);
+}
+
+// Every block written and flushed, the nineteen apart as a save of everything wrote them before commits, and as one
+// commit, taken in turns so that both see the same disk.
+void CompareCommits(bench::Table& table) {
+  const TemporaryFolder disk;
+  BlockFiles files(disk.Path(), "any phrase", "");
+  const auto draft = [&](ESaveData block) {
+    return BlockFiles::Draft{block, BlockRecord(User(), block), files.TakeTicket()};
+  };
+  std::vector<double> apart;
+  std::vector<double> together;
+  for (int run = 0; run < 21; ++run) {
+    auto start = std::chrono::steady_clock::now();
+    for (const ESaveData block : AllSaveBlocks()) files.Commit({draft(block)});
+    apart.push_back(Since(start));
+
+    start = std::chrono::steady_clock::now();
+    std::vector<BlockFiles::Draft> drafts;
+    for (const ESaveData block : AllSaveBlocks()) drafts.push_back(draft(block));
+    files.Commit(drafts);
+    together.push_back(Since(start));
+  }
+  const double before = Median(apart);
+  const double now = Median(together);
+  table.Add("write and flush the 19 blocks one by one, as before (worker)", before, before, "ms");
+  table.Add("commit the 19 blocks together, flushed (worker)", now, 1.5 * before, "ms");
+  table.Add("the commit, against the blocks one by one", now / before, 1.5, "x");
+}
+
 void Measure(bench::Table& table) {
-  const World world;
+  const TemporaryFolder folder;
+  const Device device({.dataFolder = folder.Path(), .scriptedUtc = DateTime(2026, 3, 2, 3)});
+  World world;
   const SaveCipher cipher("any phrase");
   const ValueRef block = BlockRecord(User(), ESaveData::FindObjectInfo);
   std::string file;
@@ -44,6 +112,8 @@ void Measure(bench::Table& table) {
   RecordFinds(10'000);
   table.Add("count a find and copy its blocks, after 10,000 (main thread)", bench::Milliseconds(CountAndCopy), 0.5,
             "ms");
+  table.Add("the same through the save store, to the worker's start", FindOnTheMainThread(world), 0.5, "ms");
+  CompareCommits(table);
 }
 
 const bench::Area area("saves", Measure);

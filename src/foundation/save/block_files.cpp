@@ -96,7 +96,7 @@ std::optional<std::string> BlockFiles::WriteTogether(const std::vector<Ready>& r
   const auto throwAway = [&] {
     for (const Ready& one : ready) RemoveFile(DraftOf(one.block));
   };
-  std::string record = std::string(kCommitRecordHeader) + "\n";
+  std::string record(kCommitRecordHeader);
   std::vector<ESaveData> blocks;
   for (const Ready& one : ready) {
     if (!WriteFileFlushed(DraftOf(one.block), one.bytes)) {
@@ -136,15 +136,18 @@ bool BlockFiles::CompleteRecordedCommit() {
 
   const std::optional<std::string> record = ReadFile(CommitRecordPath());
   std::vector<ESaveData> named;
-  if (record && record->starts_with(std::string(kCommitRecordHeader) + "\n")) {
+  if (record && record->starts_with(kCommitRecordHeader)) {
     const std::vector<ESaveData> all = AllSaveBlocks();
-    std::istringstream lines(record->substr(kCommitRecordHeader.size() + 1));
+    std::istringstream lines(record->substr(kCommitRecordHeader.size()));
     for (std::string name, digest; lines >> name >> digest;) {
       const auto block = std::find_if(all.begin(), all.end(), [&](ESaveData one) { return FileName(one) == name; });
       if (block == all.end()) continue;
       // A draft that the record does not describe came after it; the block's file already holds what was recorded.
       const std::string draft = DraftOf(*block);
-      if (FileExists(draft) && ToHex(Sha256(ReadFile(draft).value_or(""))) != digest) RemoveFile(draft);
+      if (FileExists(draft) && ToHex(Sha256(ReadFile(draft).value_or(""))) != digest) {
+        RemoveFile(draft);
+        continue;
+      }
       named.push_back(*block);
     }
   } else if (record) {

@@ -38,7 +38,7 @@ class SaveCipher {
 class BlockFiles {
  public:
   static constexpr std::string_view kCommitRecordName = "SaveCommit.txt";
-  static constexpr std::string_view kCommitRecordHeader = "Zorvane save commit 1";
+  static constexpr std::string_view kCommitRecordHeader = "Zorvane save commit 1\n";
 
   struct WriteResult {
     enum class Status { Written, Superseded, SerializeFailed, WriteFailed };

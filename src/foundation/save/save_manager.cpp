@@ -10,9 +10,11 @@
 #include "foundation/popup/popup_box.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/save_blocks.h"
+#include "foundation/scenes.h"
 #include "foundation/tables/common_tables.h"
 #include "foundation/user_manager.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "strings/common.h"
 
@@ -53,8 +55,13 @@ void SaveManager::Awake() {
   const Settings& settings = device.GetSettings();
   files = std::make_shared<BlockFiles>(device.DataFolder(), settings.savePassPhrase,
                                        settings.legacyKeyText + device.DeviceId());
+  otherTroubleRuns = StorageTroubleRuns();
   World::Current().onFrameStart.Subscribe(this, [this] {
     if (committing.empty() && !waiting.empty() && Time::RealNow() >= retryAt) StartCommit();
+    if (const uint64_t runs = StorageTroubleRuns(); runs != otherTroubleRuns) {
+      otherTroubleRuns = runs;
+      ReportStorageTrouble();
+    }
     if (isTroubleToTell) ShowTroubleWhenPossible();
   });
 }
@@ -144,8 +151,11 @@ void SaveManager::ReportStorageTrouble() {
 }
 
 void SaveManager::ShowTroubleWhenPossible() {
-  // Before the boot has read the texts there are no words to say it with; it waits for them.
-  if (Localize(Str::Ok) == kStringError) return;
+  // Before the boot has read the texts there are no words to say it with, and the boot's own scene is gone too soon to
+  // be read; the notice waits for the scene after it.
+  const std::optional<ESceneType> scene = CurrentScene();
+  const bool isStarting = scene == ESceneType::Logo || scene == ESceneType::Login;
+  if (isStarting || World::Current().IsChangingScene() || Localize(Str::Ok) == kStringError) return;
   isTroubleToTell = false;
   const PopupBoxYesParam message{.Desc = Localize(Str::SaveTrouble), .btYesName = Localize(Str::Ok)};
   ShowPopup(PopupBoxType::PopupBoxYes, OnLayer(PopupCanvasType::Popup_Top, message));

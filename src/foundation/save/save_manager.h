@@ -4,6 +4,7 @@
 // it is logged, the player is told once, and the blocks are written again until that works.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,8 +35,8 @@ class SaveManager : public Singleton<SaveManager> {
   // Whether the last commit failed. The blocks since wait for the next try.
   bool IsFailing() const { return isFailing; }
 
-  // Something else that keeps the player's data, such as the built-in service host, could not write it: the player is
-  // told as for the saves, once until saving works again.
+  // Tells the player that the game cannot keep the progress, once, as soon as there are words for it. The saves call it
+  // for each run of failures, and so do the other keepers of the player's data through NoteStorageWrite.
   void ReportStorageTrouble();
 
   // Installs the block's file in the hub; `loaded` tells whether there was a readable one. A file under the legacy key
@@ -70,6 +71,7 @@ class SaveManager : public Singleton<SaveManager> {
   double retryAt = 0;  // real time
   bool isFailing = false;
   bool isTroubleToTell = false;
+  uint64_t otherTroubleRuns = 0;  // of the keepers that tell the file layer
 };
 
 // Short for SaveSync and SaveSyncAll.

@@ -37,8 +37,15 @@ CREATE TABLE IF NOT EXISTS messages (
 COMMIT;
 )sql";
 
+// A database that cannot be written for want of room or of the right to is the player's business too.
+bool IsStorageTrouble(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_FULL || primary == SQLITE_READONLY || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+}
+
 void Check(sqlite3* connection, int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if (IsStorageTrouble(result)) NoteStorageWrite(false);
   throw std::runtime_error(Format("The service database failed: {0}", sqlite3_errmsg(connection)));
 }
 
@@ -71,13 +78,24 @@ Database::Database(const std::string& path) : connection(nullptr, sqlite3_close)
 }
 
 Transaction::Transaction(Database& database)
-    : lock(database.mutex), connection(database.connection.get()), exceptionsAtStart(std::uncaught_exceptions()) {
+    : lock(database.mutex),
+      connection(database.connection.get()),
+      exceptionsAtStart(std::uncaught_exceptions()),
+      changesAtStart(sqlite3_total_changes64(connection)) {
   Check(connection, Execute(connection, "BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction() noexcept(false) {
   const bool abandoned = std::uncaught_exceptions() > exceptionsAtStart;
-  if (!abandoned && Execute(connection, "COMMIT") == SQLITE_OK) return;
+  if (!abandoned) {
+    const int result = Execute(connection, "COMMIT");
+    if (result == SQLITE_OK) {
+      // Only a write shows that writing works again.
+      if (sqlite3_total_changes64(connection) != changesAtStart) NoteStorageWrite(true);
+      return;
+    }
+    if (IsStorageTrouble(result)) NoteStorageWrite(false);
+  }
   Execute(connection, "ROLLBACK");
   if (!abandoned) throw std::runtime_error("The service database could not commit");
 }

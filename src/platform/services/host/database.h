@@ -2,6 +2,7 @@
 // bound parameters. Failures throw std::runtime_error.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,7 @@ class Transaction {
   const std::lock_guard<std::mutex> lock;
   sqlite3* const connection;
   const int exceptionsAtStart;
+  const int64_t changesAtStart;
 };
 
 }  // namespace zorvane
