@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/handle.h"
 #include "foundation/game_events.h"
 #include "foundation/preference_flag.h"
 #include "foundation/records/user_data_wrapper.h"
@@ -33,6 +34,7 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
   bool isCatchWembelBonusStage = false;
   bool isPreviewMode = false;  // the hunt plays the try-out chapter
   bool isLuloShopQuizEvent = false;
+  int luloShopQuizSpeedLevel = 0;  // in event mode, the speed quiz's level to play; 0 plays the ladder's next
 
   PreferenceFlag isTos{"ToS"};
   PreferenceFlag isPushPopup{"PushPopup"};
@@ -56,7 +58,8 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
   void OnInitData();
   void OnEverySave();
 
-  // Shows or closes the popup that blocks the screen during an online step. It closes by itself after ten seconds.
+  // Shows or closes the popup that blocks the screen during an online step. It closes by itself ten seconds after the
+  // last time it was asked for, so that a flow of several steps keeps it for as long as each step may take.
   void OnLoading(bool show);
 
   // Adds to the counter with exactly these keys. The caller saves the block CollectionType.
@@ -66,9 +69,11 @@ class UserManager : public Singleton<UserManager>, public UserDataWrapper, publi
 
  private:
   void UpdateEventSeasons();
+  void ArmLoadingClose();
 
   bool isSaveing = false;
   Ref<Node> popupBoxLoading;
+  Handle aOnPopupBoxLoading;  // its own close
   bool isLoadingOpening = false;
   bool isLoadingWanted = false;
 };

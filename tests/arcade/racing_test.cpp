@@ -6,6 +6,8 @@
 #include "arcade/racing/wr_map_manager.h"
 #include "arcade/racing/wr_player_manager.h"
 #include "engine/content/content.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "foundation/child_collider.h"
 #include "foundation/state_fixture.h"
 #include "platform/install_paths.h"
@@ -146,6 +148,89 @@ TEST_F(RacingTest, NewTrafficLeavesALaneFree) {
   map->run.dupliCount = 3;
   for (int car = 0; car < 3; ++car) EXPECT_TRUE(map->spawner->SpawnCar());
   EXPECT_FALSE(map->spawner->SpawnCar());
+
+  // The road in sight has two lanes, whatever the newest piece far ahead opens into.
+  for (const Ref<WR_CarObject>& car : map->spawner->objCarInses) car->Hide();
+  map->run = {.iLastMapID = ChunkNumber(kNarrowRoad, kWideRoad), .dupliCount = 1};
+  EXPECT_TRUE(map->spawner->SpawnCar());
+  EXPECT_FALSE(map->spawner->SpawnCar());
+}
+
+// What takes a lane over a stretch of the road: a car in the lane that it drives in or moves to, a truck, and the
+// roadside and barriers wherever the lane would not fit the player's car.
+struct Taken {
+  int lane;
+  float low;
+  float high;
+};
+
+std::vector<Taken> TakenLanes(const WR_MapManager& map) {
+  constexpr float kHalfCar = WR_PlayerManager::kBodySize.x / 2;
+  std::vector<Taken> taken;
+  const auto add = [&](int lane, const Component& thing) {
+    const Rect bounds = thing.GetNode().Get<Collider>()->Bounds();
+    taken.push_back({lane, bounds.min.y, bounds.max.y});
+  };
+  for (const Ref<WR_CarObject>& car : map.spawner->objCarInses) {
+    if (car->GetNode().IsActiveSelf()) add(car->currentLine, *car);
+  }
+  for (const Ref<WR_ObstacleObject>& truck : map.spawner->obstacleObjects) {
+    if (truck->GetNode().IsActiveSelf()) add(truck->currentLine, *truck);
+  }
+  const std::function<void(const Node&)> addWalls = [&](const Node& node) {
+    if (!node.IsActiveInWorld()) return;
+    const auto* wall = node.Get<Collider>();
+    if (wall && (node.tag == road::kSideWallTag || node.tag == road::kFrontWallTag)) {
+      const Rect bounds = wall->Bounds();
+      for (int lane = 1; lane <= road::kLaneCount; ++lane) {
+        const float x = road::LaneX(lane);
+        if (bounds.min.x < x + kHalfCar && x - kHalfCar < bounds.max.x)
+          taken.push_back({lane, bounds.min.y, bounds.max.y});
+      }
+    }
+    for (const Node* child : node.Children()) addWalls(*child);
+  };
+  addWalls(*map.chunkLayer);
+  return taken;
+}
+
+// Whether a stretch of road as long as the player's car, from the bottom of the screen to where traffic comes in, has
+// every lane taken.
+bool IsRoadClosed(const std::vector<Taken>& taken) {
+  constexpr float kLength = WR_PlayerManager::kBodySize.y;
+  for (float bottom = -road::kCameraSize; bottom < road::kSpawnY; bottom += 0.1f) {
+    bool isOpen = false;
+    for (int lane = 1; lane <= road::kLaneCount && !isOpen; ++lane) {
+      isOpen = std::none_of(taken.begin(), taken.end(), [&](const Taken& thing) {
+        return thing.lane == lane && thing.low < bottom + kLength && bottom < thing.high;
+      });
+    }
+    if (!isOpen) return true;
+  }
+  return false;
+}
+
+TEST_F(RacingTest, NoSpeedEverClosesTheRoad) {
+  constexpr int kGameMinutes = 10;
+  for (const float kmh : {90.f, 120.f, 150.f, 200.f}) {
+    StartRace();
+    map->spawner->Begin();
+    player->transPlayer->GetNode().Get<Collider>()->SetEnabled(false);
+    int closings = 0;
+    bool wasClosed = false;
+    for (int frame = 0; frame < kGameMinutes * 60 * 60; ++frame) {
+      map->fCurrentSpeed = kmh / kDisplaySpeedCalc;
+      game->fGauge = WembelRunManager::kMaxGauge;
+      // The player weaves, so that traffic keeps changing lanes.
+      if (frame % 150 == 0) CarX() = road::LaneX(Random::Range(1, road::kLaneCount + 1));
+      RunFrames(1);
+      if (frame % 3) continue;
+      const bool isClosed = IsRoadClosed(TakenLanes(*map));
+      closings += isClosed && !wasClosed;
+      wasClosed = isClosed;
+    }
+    EXPECT_EQ(closings, 0) << kmh << " km/h, " << map->fDistance << " m";
+  }
 }
 
 TEST_F(RacingTest, AHitCostsSpeedTheComboAndFuelOnce) {

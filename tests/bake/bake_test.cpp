@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 
 #include "bake/project.h"
@@ -180,19 +181,65 @@ TEST_F(BakeTest, TakesAMapDrawnByHandAndChecksThatItsChapterCanBePlayed) {
   for (const auto& [from, to, fault] : kMistakes) EXPECT_THAT(bakeWith(from, to), testing::Contains(HasSubstr(fault)));
 }
 
-// A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due.
+// A rhythm chart counts on both: the length to the sample, and a note sounding when its beat is due. Music is
+// compressed, and must keep both.
 TEST_F(BakeTest, KeepsTheTimeOfAScore) {
-  constexpr size_t kHeaderSize = 44;
   constexpr double kValuesPerSecond = 32000 * 2;
   Write("content/audio/a.abc",
         "X:1\nT:Song\n%bake length=8\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 13\nz4|z2cz|\n");
   ASSERT_THAT(Bake(), IsEmpty());
-  const std::string wav = Baked("Audio/Song.wav");
-  std::vector<int16_t> values((wav.size() - kHeaderSize) / sizeof(int16_t));
-  std::memcpy(values.data(), wav.data() + kHeaderSize, values.size() * sizeof(int16_t));
+  const fs::path raw = root / "song.raw";
+  const std::string decode = "sox -V1 " + (output / "Audio/Song.ogg").string() + " -t s16 " + raw.string();
+  ASSERT_EQ(std::system(decode.c_str()), 0);
+  const std::string samples = ReadFile(raw);
+  std::vector<int16_t> values(samples.size() / sizeof(int16_t));
+  std::memcpy(values.data(), samples.data(), values.size() * sizeof(int16_t));
   EXPECT_EQ(values.size(), 4 * kValuesPerSecond);
   const auto onset = std::find_if(values.begin(), values.end(), [](int value) { return std::abs(value) > 500; });
   EXPECT_NEAR((onset - values.begin()) / kValuesPerSecond, 3.0, 0.012);
+}
+
+TEST_F(BakeTest, HoldsEveryTextAndEveryLobbyButtonToTheGlossary) {
+  Write("content/strings/glossary.terms",
+        "catch mode\t웸벨 잡기 ≠ 캐치 모드\tcatch mode\t捉溫貝 ≠ 捕捉模式\n"
+        "mission\t미션\tmission ≠ task\t任務\tButtonMissions > MissionsTitle\n");
+  const std::string kButton = "1\tButtonMissions\t미션\tMissions\t任務\n";
+  const struct {
+    const char* strings;
+    std::vector<std::string> faults;
+  } kCases[] = {
+      {"2\tA\t웸벨 잡기\tcatch mode\t捉溫貝\n3\tMissionsTitle\t태즐의 미션\tTazzel's missions\t塔佐的任務", {}},
+      // A line break does not hide a variant, and English is matched without regard to case where a word begins.
+      {"2\tA\t캐치\\n모드\tMultitasking\t捕捉\\n模式\n3\tMissionsTitle\t미션\tTASKS\t任務",
+       {"a.tsv:2: KR says \"캐치 모드\" for catch mode, where the glossary (content/strings/glossary.terms:1) has "
+        "\"웸벨 잡기\"; ZH_Hant says \"捕捉模式\"",
+        "a.tsv:3: EN says \"task\" for mission", "a.tsv:3: the EN title \"TASKS\" lacks \"mission\""}},
+      {"2\tMissionsTitle\t태즐의 부탁\tTazzel's wish list\t塔佐的任務",
+       {"a.tsv:2: the KR title \"태즐의 부탁\" lacks \"미션\", which the glossary (content/strings/glossary.terms:2) "
+        "gives both ButtonMissions and the title MissionsTitle of its popup",
+        "a.tsv:2: the EN title"}},
+  };
+  for (const auto& [strings, faults] : kCases) {
+    Write("content/strings/a.tsv", kButton + strings);
+    std::vector<testing::Matcher<std::string>> expected;
+    for (const std::string& fault : faults) expected.push_back(testing::StartsWith("content/strings/" + fault));
+    EXPECT_THAT(Bake(), testing::UnorderedElementsAreArray(expected)) << strings;
+  }
+
+  Write("content/strings/a.tsv", kButton + kCases[0].strings);
+  Write("src/lobby/lobby_buttons.cpp",
+        "constexpr PopupButton kMail =\n    {\"OnClickMail\", Type::PopupBoxMail, \"Icon/love-letter\", "
+        "Str::ButtonMail};\n"
+        "ui::Label(Localize(Str::ButtonEvents));\nMenuButton(\"Icon/bullseye\", Str::ButtonMissions);\n");
+  EXPECT_THAT(Bake(), ElementsAre(testing::StartsWith("src/lobby/lobby_buttons.cpp:2: the lobby button ButtonMail "
+                                                      "needs a term in the glossary")));
+
+  // A glossary that forbids one term's word for another cannot be followed.
+  Write("content/strings/glossary.terms", "quest\t의뢰\tquest\t委託 ≠ 任務\nmission\t미션\tmission\t任務\n");
+  fs::remove(root / "src/lobby/lobby_buttons.cpp");
+  fs::remove(root / "content/strings/a.tsv");
+  EXPECT_THAT(Bake(), ElementsAre("content/strings/glossary.terms:2: \"任務\", which quest forbids, is part of mission "
+                                  "(content/strings/glossary.terms:2)"));
 }
 
 }  // namespace

@@ -119,6 +119,18 @@ TEST_F(MapsTest, RowsLeadThroughEveryEpisodeAndArea) {
   EXPECT_THAT(baker.Faults(), IsEmpty());
 }
 
+// A recipe book's picture is drawn from its dish, so two books with one dish would look alike.
+TEST_F(MapsTest, EveryRecipeBookHasADishOfItsOwn) {
+  std::map<std::string, int> chapterOfDish;
+  for (const auto& [number, volume] : shelf.volumes) {
+    const Statement* recipe = volume.chapter.Find("recipe");
+    if (!recipe) continue;
+    const auto [first, isNew] = chapterOfDish.emplace(recipe->Word(0), number);
+    EXPECT_TRUE(isNew) << "chapters " << first->second << " and " << number << " both cook " << recipe->Word(0);
+  }
+  EXPECT_GE(chapterOfDish.size(), 12u);
+}
+
 TEST_F(MapsTest, AnEventBorrowsTheGroundAndDropsWhatItAsksFor) {
   const Chapter event = Reading(R"(chapter 300001 scenery=1
 object duck id=300900 "a" "b" "c"

@@ -102,6 +102,57 @@ TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {
   EXPECT_THAT(lineLengths("找到茶壺。好", 420), ElementsAre(3, 3)) << "no line begins with a full stop";
 }
 
+// Where a greedy breaker goes wrong: it leaves the last one or two letters of a paragraph alone on a line
+// ("點一下／吧。"), cuts a phrase where a comma is at hand, and parts a number from the word that counts it.
+TEST_F(InterfaceTest, AParagraphBreaksWhereAReaderWouldBreakIt) {
+  const struct {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  } kCases[] = {
+      {"下方列出的東西都藏在小鎮裡，找到後點一下吧。", 2100, {"下方列出的東西都藏在小", "鎮裡，找到後點一下吧。"}},
+      {"標記會指出位置，幽浮和磁鐵會幫你把東西帶來。", 2100, {"標記會指出位置，幽浮和", "磁鐵會幫你把東西帶來。"}},
+      {"完成拼圖相簿可獲得遊樂場加成！", 1300, {"完成拼圖相簿可獲", "得遊樂場加成！"}},
+      {"請先看這裡\n下方列出的東西都藏在小鎮裡，找到後點一下吧。",
+       2100,
+       {"請先看這裡", "下方列出的東西都藏在小", "鎮裡，找到後點一下吧。"}},
+      // A number keeps its measure word and its 第.
+      {"每找到同一位朋友 200 次就有禮物！", 1100, {"每找到同一位朋友", "200 次就有禮物！"}},
+      {"通關上一章的第 3 集就能開啟", 780, {"通關上一章的", "第 3 集就能開啟"}},
+      // No line begins with a closing mark, and Korean breaks only at spaces.
+      {"再等一下～好嗎", 420, {"再等一", "下～好嗎"}},
+      {"그럼보와 함께 숨은 물건을 찾아 줘요", 1300, {"그럼보와 함께 숨은", "물건을 찾아 줘요"}},
+      {"Find every hidden thing in the town, if you can", 1950, {"Find every hidden thing in the town, if you", "can"}},
+  };
+  for (const auto& [text, width, lines] : kCases) {
+    const TextLayout layout = TextLayout::Of(text, {.size = 100, .wrapWidth = width});
+    std::vector<std::string> found;
+    float lastY = 1;
+    std::string plain = StripTags(text);
+    std::erase(plain, ' ');
+    std::string_view rest = plain;
+    for (const auto& glyph : layout.glyphs) {
+      if (std::exchange(lastY, glyph.pen.y) != glyph.pen.y) found.emplace_back();
+      while (rest.starts_with("\n")) rest.remove_prefix(1);
+      const std::size_t length = (static_cast<unsigned char>(rest[0]) >= 0xE0) ? 3 : 1;
+      found.back() += rest.substr(0, length);
+      rest.remove_prefix(length);
+    }
+    std::vector<std::string> expected = lines;
+    for (std::string& line : expected) std::erase(line, ' ');
+    EXPECT_THAT(found, testing::ElementsAreArray(expected)) << text;
+    EXPECT_FALSE(layout.orphaned) << text;
+  }
+}
+
+TEST_F(InterfaceTest, AWordTooShortToBalanceShrinksRatherThanBreak) {
+  EXPECT_TRUE(TextLayout::Of("挑戰", {.size = 100, .wrapWidth = 150}).orphaned);
+  Show(ui::Label("挑戰", {.size = 100, .wraps = true}) | ui::Size(150, 300) | ui::Name("label"));
+  const Text& label = *Named("label").Get<Text>();
+  EXPECT_FALSE(label.IsClipped());
+  EXPECT_LT(label.InkRect().Size().y, 100) << "one line";
+}
+
 TEST_F(InterfaceTest, TextShrinksToFitAndSaysWhenItCannot) {
   Show(ui::Label("A rather long caption", {.size = 60}) | ui::Width(450) | ui::Name("label"));
   EXPECT_FALSE(Named("label").Get<Text>()->IsClipped());

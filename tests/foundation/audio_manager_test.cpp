@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/content/content.h"
+#include "engine/core/workers.h"
 #include "engine/ui/button.h"
 #include "engine/wav_file.h"
 #include "foundation/audio/audio_click_sound.h"
@@ -72,6 +73,26 @@ TEST_F(AudioManagerTest, MusicFadesOutBeforeItChangesAndALaterRequestWins) {
   audio.PlayBGM("BGM/Missing");
   Run(1);
   EXPECT_FALSE(music.IsPlaying());
+}
+
+TEST_F(AudioManagerTest, MusicIsReadOnceAtTheStartAndKeptUntilNewContentComes) {
+  const auto readAll = [&] {
+    world.GetWorkers().Await(TaskKind::Local);
+    Run(0.01);
+  };
+  audio.Init();
+  readAll();
+  WriteFileAtomically(folder.PathOf("content/Audio/BGM/B.wav"), WavFile(std::vector<int16_t>(1600), 8000));
+  audio.NoneDelayBGMPlay("BGM/B");
+  EXPECT_EQ(music.Clip()->Frames(), 800);
+  audio.Refresh();
+  readAll();
+  content::Unmount(folder.PathOf("content"));
+  audio.NoneDelayBGMPlay("BGM/B");
+  EXPECT_EQ(music.Clip()->Frames(), 1600);
+  audio.PlayBGM("BGM/A");
+  Run(1);
+  EXPECT_THAT(Started(), ElementsAre("BGM/B", "BGM/B", "BGM/A"));
 }
 
 TEST_F(AudioManagerTest, MutingDuringAFadeInHolds) {

@@ -97,6 +97,22 @@ TEST_F(PlayerRulesTest, TheSeasonPassFollowsTheCalendar) {
   EXPECT_TRUE(pass.isPaid);
 }
 
+// The calendar has a season for every day of the year, leap days too.
+TEST_F(PlayerRulesTest, FebruarysSeasonEndsWithTheMonth) {
+  tables.SetJson<Event_FOPassInfo>(
+      {{.FOPassID = 2, .StartDate = "2-1", .EndDate = "2-29"}, {.FOPassID = 3, .StartDate = "3-1", .EndDate = "3-31"}});
+  const std::pair<DateTime, int> days[] = {{DateTime(2027, 2, 28, 23, 59), 2},
+                                           {DateTime(2027, 3, 1, 0, 1), 3},
+                                           {DateTime(2028, 2, 29, 12), 2},
+                                           {DateTime(2028, 2, 29, 23, 59), 2},
+                                           {DateTime(2028, 3, 1, 0, 1), 3}};
+  for (const auto& [day, season] : days) {
+    device.AdvanceClock((day - user.nowTime()).TotalSeconds());
+    user.passData.CheckPassAndReflash();
+    EXPECT_EQ(user.passData.iFOPassID, season) << day.ToString();
+  }
+}
+
 TEST_F(PlayerRulesTest, TheAutosaveStartsOnce) {
   user.OnEverySave();
   user.OnEverySave();

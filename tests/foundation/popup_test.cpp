@@ -6,7 +6,9 @@
 #include "foundation/localize.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/params/reward_params.h"
+#include "foundation/popup/reward_popups.h"
 #include "foundation/state_fixture.h"
+#include "foundation/widgets/reward_widgets.h"
 #include "foundation/widgets/scroll_view_content_size_filter.h"
 #include "strings/common.h"
 
@@ -103,6 +105,15 @@ TEST_F(PopupTest, TheLoadingPopupOpensOnceAndNeverOutstaysItsStep) {
   User().OnLoading(false);
   RunFrames(1);
   EXPECT_EQ(OpenCount(), 0);
+
+  // A later step of the same flow has ten seconds of its own.
+  User().OnLoading(true);
+  RunFrames(300);
+  User().OnLoading(true);
+  RunFrames(500);
+  EXPECT_EQ(OpenCount(), 1);
+  RunFrames(120);
+  EXPECT_EQ(OpenCount(), 0);
 }
 
 TEST_F(PopupTest, ARewardIsPaidOnceEvenIfItsPopupCannotOpen) {
@@ -113,6 +124,27 @@ TEST_F(PopupTest, ARewardIsPaidOnceEvenIfItsPopupCannotOpen) {
   ChangeScene();
   EXPECT_EQ(CountLog("PopupBox.Show : there is no template"), 1);
   EXPECT_EQ(User().userInfo.diaCount, before + 30);
+}
+
+// An album piece has no amount to count, but a picture; an episode has neither, and a frame never flies.
+TEST_F(PopupTest, ARewardFliesToItsCounterWhereThereIsSomethingToShow) {
+  LoadSaves();
+  RegisterRewardPopups();
+  using enum EItemClass;
+  const std::vector<FO_RewardData> rewards = {ToReward(GameCash, -1, 30), ToReward(FOCollectionItem, 101, 1),
+                                              ToReward(EpisodeAdd, 3, 1), ToReward(Frame, 2, 1)};
+  ShowPopup(PopupBoxType::PopupBoxEventGetReward, PopupBoxEventGetRewardParam{.rewardDatas = rewards});
+  RunFrames(2);
+  const PopupBoxEventGetReward& popup = *FindInScene<PopupBoxEventGetReward>();
+
+  std::vector<std::string> counters;
+  for (const Node* counter : popup.transTopGroup->Children())
+    counters.push_back(counter->Get<UITopGroupGetReward>()->txTopCount->GetText());
+  EXPECT_THAT(counters, ElementsAre(std::to_string(User().userInfo.diaCount), ""));
+  std::vector<bool> flying;
+  for (const Node* reward : popup.transRewardtGridGroup->Children())
+    flying.push_back(reward->Get<UIEventGetRewardGroup>()->fx_Get->GetNode().IsActiveSelf());
+  EXPECT_THAT(flying, ElementsAre(true, true, false, false));
 }
 
 class Numbers : public ScrollViewContentSizeFilter {

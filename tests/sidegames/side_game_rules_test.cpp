@@ -9,7 +9,7 @@
 namespace zorvane {
 namespace {
 
-TEST(ObjectDeck, RepeatsNoObjectUntilTooFewAreLeftThenStartsOver) {
+TEST(ObjectDeck, RepeatsNoObjectAndDealsWhatIsLeftThenStartsOver) {
   ObjectDeck deck(1, 79);
   std::set<int> seen;
   for (int deal = 0; deal < 26; ++deal) {
@@ -18,6 +18,10 @@ TEST(ObjectDeck, RepeatsNoObjectUntilTooFewAreLeftThenStartsOver) {
   EXPECT_EQ(seen.size(), 78u);
   EXPECT_GE(*seen.begin(), 1);
   EXPECT_LE(*seen.rbegin(), 79);
+
+  const std::vector<int> last = deck.Deal();
+  ASSERT_EQ(last.size(), 1u);
+  EXPECT_FALSE(seen.contains(last.front()));
 
   const std::vector<int> next = deck.Deal();
   EXPECT_EQ(std::set<int>(next.begin(), next.end()).size(), 3u);

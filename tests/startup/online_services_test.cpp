@@ -28,7 +28,7 @@ class OnlineTest : public StateTest {
 
 TEST_F(OnlineTest, EveryThirdArcadeResultShowsAnInterstitialWhichStopsTheGame) {
   AdsManager& ads = AdsManager::Instance();
-  RunFrames(5);
+  RunFrames(4 * 60);  // the service takes a moment to start
   for (int result = 1; result <= 6; ++result) {
     ads.ShowInterstitialAdGamePack();
     ChangeScene();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "bake/glossary.h"
 #include "bake/project.h"
 
 namespace zorvane::bake {
@@ -85,6 +86,17 @@ void BakeStrings(Project& project) {
     bootStrings.AddTsv(ReadFile(file), project.Origin(file));
   }
   project.baker.Put("LocalJson/LocalString.json", bootStrings.Json());
+
+  const fs::path glossaryFile = project.root / "content/strings/glossary.terms";
+  if (!fs::exists(glossaryFile)) return;
+  const std::vector<Term> glossary = ReadGlossary(ReadFile(glossaryFile), project.Origin(glossaryFile), project.baker);
+  CheckGlossary(glossary, project.strings, project.baker);
+  CheckGlossary(glossary, bootStrings, project.baker);
+  CheckButtonTitles(glossary, project.strings, project.baker);
+  constexpr char kLobbyButtons[] = "src/lobby/lobby_buttons.cpp";
+  if (project.sources.contains(kLobbyButtons)) {
+    CheckLobbyButtonsHaveTerms(glossary, project.sources.at(kLobbyButtons), kLobbyButtons, project.baker);
+  }
 }
 
 }  // namespace zorvane::bake

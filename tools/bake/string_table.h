@@ -26,12 +26,14 @@ class StringTable {
   int IdOf(const std::string& name) const;
   std::string Json() const;
 
- private:
   struct Entry {
     Texts texts;
+    // File and line.
     std::string origin;
   };
+  const std::map<int, Entry>& Entries() const { return entries; }
 
+ private:
   Baker& baker;
   std::map<int, Entry> entries;
   std::map<std::string, int> idOfName;

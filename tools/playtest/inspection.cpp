@@ -1,10 +1,17 @@
 // Looks over screens for what a player must never meet.
 //
-//   inspect [NODE]    fails on clipped, overlapping, off-screen or missing text, and on a button that nothing listens
-//   to survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
+//   inspect [NODE]    fails on clipped, overlapping, off-screen or missing text, on text that a picture drawn
+//                     later covers, and on a button that nothing listens to
+//   survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
+#include <set>
+
+#include "engine/anim/particle_emitter.h"
 #include "engine/core/scene_walk.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/image.h"
+#include "engine/draw/shape.h"
+#include "engine/draw/text.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/popup/popup_canvas.h"
 #include "playtest/command.h"
@@ -19,47 +26,124 @@ using Faults = std::vector<std::string>;
 constexpr double kSettleSeconds = 1.5;
 constexpr double kLongestWithoutWayOut = 15;
 
-struct ShownText {
-  const Text* text;
-  Rect ink;
+// Something drawn on a canvas, where it lands on the screen, and its place in the drawing order.
+struct Shown {
+  const Node* node;
+  Rect rect;
   int canvas;
+  std::size_t order;
 };
 
-std::vector<ShownText> ShownTexts(const Node& root) {
-  std::vector<PlacedNode> nodes;
-  SceneWalk::Collect(SceneWalk::Wanted::Graphics, nodes);
+struct ShownText : Shown {
+  const Text* text;
+};
+
+// What a list or the map has moved out of sight is no fault.
+bool MayBeCut(const PlacedNode& placed) {
+  return placed.clip.Size() != Camera::Main().ScreenSize() || placed.canvasOrder == SceneWalk::kWorldOrder;
+}
+
+std::vector<ShownText> ShownTexts(const Node& root, const std::vector<PlacedNode>& nodes) {
   std::vector<ShownText> texts;
-  for (const PlacedNode& placed : nodes) {
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const PlacedNode& placed = nodes[i];
     const Text* text = placed.node->Get<Text>();
     if (!text || text->GetText().empty() || !placed.node->IsWithin(root)) continue;
     const Rect ink = placed.toScreen.Bounds(text->InkRect());
-    // What a list or the map has moved out of sight is no fault.
-    const bool mayBeCut =
-        placed.clip.Size() != Camera::Main().ScreenSize() || placed.canvasOrder == SceneWalk::kWorldOrder;
-    if (!mayBeCut || ink.Overlaps(placed.clip))
-      texts.push_back({text, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder});
+    const bool mayBeCut = MayBeCut(placed);
+    if (!mayBeCut || ink.Overlaps(placed.clip)) {
+      texts.push_back({{placed.node, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder, i}, text});
+    }
   }
   return texts;
 }
 
+// Pictures and the pictures that fly from a particle emitter. Icons are drawn with a margin of air round them,
+// which may lie over anything.
+std::vector<Shown> ShownPictures(const Node& root, const std::vector<PlacedNode>& nodes) {
+  constexpr float kAir = 0.12f;
+  constexpr float kFaint = 0.2f;
+  std::vector<Shown> pictures;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const PlacedNode& placed = nodes[i];
+    if (!placed.node->IsWithin(root) || placed.tint.a < kFaint) continue;
+    std::vector<Rect> rects;
+    if (const Image* image = placed.node->Get<Image>(); image && image->color.a >= kFaint) {
+      rects.push_back(image->PictureRect(placed.node->LocalRect()));
+    }
+    if (const ParticleEmitter* emitter = placed.node->Get<ParticleEmitter>()) rects = emitter->PictureRects();
+    for (const Rect& local : rects) {
+      Rect rect = placed.toScreen.Bounds(local);
+      if (MayBeCut(placed)) rect = rect.Intersection(placed.clip);
+      rect = rect.Grown(-std::min(rect.Width(), rect.Height()) * kAir);
+      if (rect.Width() > 0 && rect.Height() > 0) pictures.push_back({placed.node, rect, placed.canvasOrder, i});
+    }
+  }
+  return pictures;
+}
+
+// Opaque plates, such as the one that a lock lies on over a button that cannot be pressed yet.
+std::vector<Shown> ShownVeils(const Node& root, const std::vector<PlacedNode>& nodes) {
+  constexpr float kOpaque = 0.95f;
+  std::vector<Shown> veils;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const PlacedNode& placed = nodes[i];
+    const Shape* shape = placed.node->Get<Shape>();
+    if (!shape || shape->color.a * placed.tint.a < kOpaque || !placed.node->IsWithin(root)) continue;
+    veils.push_back({placed.node, placed.toScreen.Bounds(placed.node->LocalRect()), placed.canvasOrder, i});
+  }
+  return veils;
+}
+
+bool IsBehind(const Shown& text, const Rect& letters, const std::vector<Shown>& veils) {
+  return std::any_of(veils.begin(), veils.end(), [&](const Shown& veil) {
+    return veil.order > text.order && veil.canvas == text.canvas && veil.rect.Intersection(letters) == letters;
+  });
+}
+
+// Lines have air above and below their letters.
+Rect Letters(const ShownText& text) { return text.rect.Grown(-text.rect.Height() * 0.15f); }
+
 bool Collide(const ShownText& a, const ShownText& b) {
-  // Lines have air above and below their letters.
-  const float slack = std::min(a.ink.Height(), b.ink.Height()) * 0.15f;
-  return a.canvas == b.canvas && a.ink.Grown(-slack).Overlaps(b.ink.Grown(-slack));
+  const float slack = std::min(a.rect.Height(), b.rect.Height()) * 0.15f;
+  return a.canvas == b.canvas && a.rect.Grown(-slack).Overlaps(b.rect.Grown(-slack));
+}
+
+std::string NamedAncestor(const Node& node) {
+  for (const Node* named = &node; named; named = named->Parent()) {
+    if (!named->name.empty()) return named->name;
+  }
+  return "a picture";
 }
 
 void InspectTexts(const Node& root, Faults& faults) {
-  const auto texts = ShownTexts(root);
+  std::vector<PlacedNode> nodes;
+  SceneWalk::Collect(SceneWalk::Wanted::Graphics, nodes);
+  const auto texts = ShownTexts(root, nodes);
+  const auto pictures = ShownPictures(root, nodes);
+  const auto veils = ShownVeils(root, nodes);
   const Rect screen = Rect{{}, Camera::Main().ScreenSize()}.Grown(1);
   for (auto shown = texts.begin(); shown != texts.end(); ++shown) {
     const std::string& words = shown->text->GetText();
     if (shown->text->IsClipped()) faults.push_back("clipped: " + words);
-    if (shown->ink.Intersection(screen) != shown->ink) faults.push_back("off the screen: " + words);
+    if (shown->rect.Intersection(screen) != shown->rect) faults.push_back("off the screen: " + words);
     for (const char* mark : {"StringError!", "ItemName Error", "{0"}) {
       if (words.find(mark) != words.npos) faults.push_back("unfinished: " + words);
     }
     for (auto other = texts.begin(); other != shown; ++other) {
       if (Collide(*shown, *other)) faults.push_back(Format("overlapping: {0} and {1}", words, other->text->GetText()));
+    }
+    // What nobody can see, nothing can cover.
+    if (IsBehind(*shown, Letters(*shown), veils)) continue;
+    std::set<const Node*> covering;
+    for (const Shown& picture : pictures) {
+      if (picture.order > shown->order && picture.canvas == shown->canvas && picture.rect.Overlaps(Letters(*shown)) &&
+          covering.insert(picture.node).second) {
+        const Image* image = picture.node->Get<Image>();
+        const std::string key =
+            image ? image->GetSprite().Key() : picture.node->Get<ParticleEmitter>()->style.sprite.Key();
+        faults.push_back(Format("covered: {0} by {1} ({2})", words, key, NamedAncestor(*picture.node)));
+      }
     }
   }
 }

@@ -76,8 +76,9 @@ void WR_CarObject::Step() {
   DriveAlong();
   MoveToLane();
   if (IsNew()) return;
-  BackOffFromWall();
-  CheckLane();
+  // A car held back by a wall is overtaken by it, and so changes its place among the traffic. It keeps to the wall's
+  // lane, which the wall has taken anyway, so that it closes no other.
+  if (!BackOffFromWall()) CheckLane();
   if (IsBeyond(kVehicleReach)) Hide();
 }
 
@@ -87,9 +88,13 @@ void WR_CarObject::MoveToLane() {
   art->rotation = Lerp(art->rotation, -Velocity().x / WR_PlayerManager::kMoveSpeed * kLaneChangeTilt, 0.3f);
 }
 
-void WR_CarObject::BackOffFromWall() {
+// One that is changing lanes leaves whatever is ahead of it.
+bool WR_CarObject::BackOffFromWall() {
+  if (GetNode().position.x != road::LaneX(currentLine)) return false;
   const auto hit = physics::Raycast(Position(), {0, 1}, kDetectWallRange, road::kObstacleLayer);
-  if (hit && hit->collider->Tag() == road::kFrontWallTag) MoveDown(kWallBackOffSpeed);
+  if (!hit || hit->collider->Tag() != road::kFrontWallTag) return false;
+  MoveDown(kWallBackOffSpeed);
+  return true;
 }
 
 void WR_CarObject::CheckLane() {
@@ -113,16 +118,24 @@ std::optional<int> WR_CarObject::WantedLane() const {
   const int playerLane = mapManager->playerManager->lineNum;
   if (eWRCarType == EWRCarType::Blue && playerLane == currentLine) return FreeNeighbourLane();
   if (eWRCarType == EWRCarType::Purple && playerLane != currentLine) {
-    return playerLane < currentLine ? currentLine - 1 : currentLine + 1;
+    const int lane = playerLane < currentLine ? currentLine - 1 : currentLine + 1;
+    if (LeavesALaneFreeIn(lane)) return lane;
+    LogDebug("A purple car in lane {0} stays: lane {1} would leave the player no free lane.", currentLine, lane);
+    return road::kNoLane;
   }
   return std::nullopt;
+}
+
+bool WR_CarObject::LeavesALaneFreeIn(int lane) const {
+  const Rect bounds = GetNode().Get<Collider>()->Bounds();
+  return mapManager->spawner->KeepsALaneFree(lane, bounds.min.y, bounds.max.y, LanesOfEveryRoad(), this);
 }
 
 int WR_CarObject::FreeNeighbourLane() const {
   std::vector<int> lanes = mapManager->run.GetCarLine(false);
   std::erase_if(lanes, [this](int lane) {
     return std::abs(lane - currentLine) != 1 ||
-           mapManager->spawner->IsTrafficNear(lane, Position().y, kRoomToChangeLane);
+           mapManager->spawner->IsTrafficNear(lane, Position().y, kRoomToChangeLane) || !LeavesALaneFreeIn(lane);
   });
   if (!lanes.empty()) return Random::Pick(lanes);
   LogDebug("A blue car in lane {0} has no free lane to move to.", currentLine);
@@ -219,6 +232,7 @@ void WR_DamageObject::OnTriggerEnter(Collider& other) {
 }
 
 void WR_ObstacleObject::InitData(WR_MapManager& road, int lane) {
+  currentLine = lane;
   Vec2 position = road::SpawnPoint(lane);
   const float outward = position.x > 0 ? 1 : -1;
   if (eObstacleType == EWRObstacleType::H_DumpTruck) position.x += outward * kCrossTruckOverhang;

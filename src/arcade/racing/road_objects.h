@@ -53,10 +53,12 @@ class WR_CarObject : public RoadObject {
  private:
   void Step() override;
   void MoveToLane();
-  void BackOffFromWall();
+  // Whether it had to.
+  bool BackOffFromWall();
   void CheckLane();
   std::optional<int> WantedLane() const;
   int FreeNeighbourLane() const;
+  bool LeavesALaneFreeIn(int lane) const;
 
   bool isEvent = false;  // it has just decided, and rests
   float fEventWaitTime = 0;
@@ -114,6 +116,7 @@ class WR_ObstacleObject : public RoadObject {
   void InitData(WR_MapManager& road, int lane);
 
   EWRObstacleType eObstacleType = EWRObstacleType::V_DumpTruck;
+  int currentLine = 1;  // the one that it stands in, though it may reach into the roadside
 
  private:
   void Step() override;

@@ -26,6 +26,8 @@ constexpr int KindEntered(int chunk) { return chunk % 10; }
 constexpr int KindLeft(int chunk) { return chunk < 10 ? chunk : chunk / 10; }
 // In ascending order.
 std::vector<int> LanesOfKind(int kind);
+// Those of the narrow road, which every kind has.
+inline std::vector<int> LanesOfEveryRoad() { return LanesOfKind(kNarrowRoad); }
 
 // The succession of chunks: a run of plain ones, a transition, a run of the new kind.
 struct ChunkRun {

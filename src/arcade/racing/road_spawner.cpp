@@ -5,6 +5,7 @@
 #include "arcade/frame/node_pool.h"
 #include "arcade/racing/wembel_run_manager.h"
 #include "arcade/racing/wr_map_manager.h"
+#include "arcade/racing/wr_player_manager.h"
 #include "engine/core/random.h"
 #include "foundation/json_manager.h"
 #include "platform/log.h"
@@ -13,7 +14,11 @@ namespace zorvane {
 namespace {
 
 constexpr Clearance kRoomToSpawn{4, 7};
-constexpr Clearance kNearTheTop{7, 9};
+// Of a stretch of road that is taken, for the steps in which things move apart.
+constexpr float kTakenMargin = 0.2f;
+constexpr float kStretchStep = 0.05f;
+constexpr float kLongestCar = 4.3f;
+constexpr float kLongestTruck = 4.2f;
 constexpr int kStockOfEachCar = 6;
 constexpr int kAttemptsPerBurst = 5;
 constexpr float kRetrySeconds = 0.25f;
@@ -99,13 +104,42 @@ std::vector<int> RoadSpawner::OpenLanes() const {
   return lanes;
 }
 
-bool RoadSpawner::HasRoomToDodge() const {
-  std::vector<int> existLines;
+bool RoadSpawner::KeepsALaneFree(int lane, float low, float high, const std::vector<int>& open,
+                                 const WR_CarObject* moving) const {
+  struct Taken {
+    int lane;
+    float low;
+    float high;
+  };
+  constexpr float kEverywhere = 1000;
+  std::vector<Taken> taken{{lane, -kEverywhere, kEverywhere}};
+  if (obstacleSpawnLine != road::kNoLane) taken.push_back({obstacleSpawnLine, -kEverywhere, kEverywhere});
+  const auto bounds = [](const RoadObject& thing) { return thing.GetNode().Get<Collider>()->Bounds(); };
   for (const Ref<WR_CarObject>& car : objCarInses) {
-    if (IsInUse(*car) && car->Position().y >= road::kSpawnY - kNearTheTop.For(*car))
-      AddUnique(existLines, car->currentLine);
+    if (!IsInUse(*car) || car.Get() == moving) continue;
+    taken.push_back({car->currentLine, bounds(*car).min.y - kTakenMargin, bounds(*car).max.y + kTakenMargin});
   }
-  return existLines.size() + 1 < mapManager->run.GetCarLine(true).size();
+  // A truck comes down faster than anything else, past all that is below it.
+  for (const Ref<WR_ObstacleObject>& truck : obstacleObjects) {
+    if (IsInUse(*truck)) taken.push_back({truck->currentLine, -kEverywhere, bounds(*truck).max.y + kTakenMargin});
+  }
+
+  const float length = WR_PlayerManager::kBodySize.y;
+  for (float bottom = low - length; bottom <= high; bottom += kStretchStep) {
+    const bool isFree = std::any_of(open.begin(), open.end(), [&](int openLane) {
+      return std::none_of(taken.begin(), taken.end(), [&](const Taken& thing) {
+        return thing.lane == openLane && thing.low < bottom + length && bottom < thing.high;
+      });
+    });
+    if (!isFree) return false;
+  }
+  return true;
+}
+
+// The truck passes everything on the screen below it, which stays beside the road where the truck stands.
+bool RoadSpawner::TruckLeavesALaneFree(int lane) const {
+  const float top = road::kSpawnY + kLongestTruck / 2;
+  return KeepsALaneFree(lane, -road::kCameraSize, top, mapManager->LanesAlong(road::kSpawnY - kLongestTruck / 2, top));
 }
 
 // --- Traffic ---
@@ -126,7 +160,13 @@ bool RoadSpawner::SpawnCar() {
   if (mapManager->fCurrentSpeed < kSlowestTrafficSpeed) return false;
   std::vector<int> lanes = OpenLanes();
   std::erase(lanes, obstacleSpawnLine);
-  if (lanes.empty() || !HasRoomToDodge()) return false;
+  std::erase_if(lanes, [this](int lane) {
+    return !KeepsALaneFree(lane, road::kSpawnY - kLongestCar / 2, road::kSpawnY + kLongestCar / 2, LanesOfEveryRoad());
+  });
+  if (lanes.empty()) {
+    LogDebug("No traffic comes: it would leave the player no free lane.");
+    return false;
+  }
 
   const int lane = Random::Pick(lanes);
   PlaceCar(CarTypeFor(Percent(), mapManager->bands.traffic), lane);
@@ -232,7 +272,10 @@ Routine RoadSpawner::ObstacleSpawn() {
       co_await Seconds(kRetrySeconds);
     }
     obstacleSpawnLine = lanes.size() == 2 ? Random::Pick(lanes) : lanes.front();
-    if (!HasRoomToDodge()) continue;
+    if (!TruckLeavesALaneFree(obstacleSpawnLine)) {
+      LogDebug("No truck comes: it would leave the player no free lane.");
+      continue;
+    }
     co_await LayMarkersAndTruck(type, obstacleSpawnLine);
     last += gap;
   }
@@ -247,6 +290,8 @@ Routine RoadSpawner::LayMarkersAndTruck(EWRObstacleType type, int lane) {
         .InitData(*mapManager, lane);
     co_await UntilDistance(mapManager->fDistance + kMarkerGapMetres);
   }
+  // Traffic that has come since keeps its distance from the truck's lane, but what was on the road already may not.
+  while (!TruckLeavesALaneFree(lane)) co_await Seconds(kRetrySeconds);
   TakeFree(
       obstacleObjects, *vehicleLayer, [=](const WR_ObstacleObject& free) { return free.eObstacleType == type; },
       [=] { return DumpTruckView(type); })

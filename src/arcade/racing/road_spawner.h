@@ -1,6 +1,10 @@
 // Puts things on the racing road. Six routines run side by side from the start of the race: traffic comes on a timer,
-// and the two fuel cans, the bonus car, the banana and the dump trucks by metres driven. Traffic and trucks come only
-// while they leave the player a free lane.
+// and the two fuel cans, the bonus car, the banana and the dump trucks by metres driven. Traffic and trucks come, and
+// traffic changes lanes, only while that leaves the player a free lane.
+//
+// All traffic keeps one pace, so a car stays level with the cars that are level with it when it comes. Traffic drives
+// on into road not yet seen, where any lane but the two middle ones may end; so beside any car one of those two stays
+// free. A truck stands on the road and passes every car on the screen, beside road that is there already.
 #pragma once
 
 #include <vector>
@@ -28,6 +32,11 @@ class RoadSpawner : public Component {
   bool SpawnCar();
   WR_CarObject& PlaceCar(EWRCarType type, int lane);
   bool IsTrafficNear(int lane, float y, Clearance clearance) const;
+  // Whether every stretch of road as long as the player's car that reaches between `low` and `high` would still have
+  // one of `open` without traffic or a truck, were `lane` taken there too. A car that changes lanes is `moving`, and
+  // what it leaves counts as free.
+  bool KeepsALaneFree(int lane, float low, float high, const std::vector<int>& open,
+                      const WR_CarObject* moving = nullptr) const;
 
   Ref<WR_MapManager> mapManager;
   Ref<Node> markerLayer;
@@ -57,7 +66,7 @@ class RoadSpawner : public Component {
   // The lanes whose spawn point is clear of traffic and of the bonus car.
   std::vector<int> OpenLanes() const;
   std::vector<int> GetObstacleSpawn(EWRObstacleType type) const;
-  bool HasRoomToDodge() const;
+  bool TruckLeavesALaneFree(int lane) const;
   Ref<WR_CarObject> BlockerIn(int lane) const;
 
   std::vector<Ref<WR_PhysicsObstacle>> objphysicsObstaclesInses;

@@ -55,6 +55,19 @@ void WR_MapManager::Update() {
   for (const Ref<WR_MapObject>& chunk : activeMaps) chunk->art->position.y = lastScroll * StepLag();
 }
 
+std::vector<int> WR_MapManager::LanesAlong(float low, float high) const {
+  std::vector<int> lanes = LanesOfKind(kWideRoad);
+  for (const Ref<WR_MapObject>& chunk : activeMaps) {
+    const float middle = chunk->GetNode().position.y;
+    if (middle + road::kChunkHeight / 2 < low || middle - road::kChunkHeight / 2 > high) continue;
+    for (const int kind : {KindLeft(chunk->num), KindEntered(chunk->num)}) {
+      const std::vector<int> kept = LanesOfKind(kind);
+      std::erase_if(lanes, [&](int lane) { return std::find(kept.begin(), kept.end(), lane) == kept.end(); });
+    }
+  }
+  return lanes;
+}
+
 float WR_MapManager::StepLag() const { return 1 - sinceStep / Time::kFixedStep; }
 
 void WR_MapManager::ActivateNextMap(int num, float y) {

@@ -24,6 +24,8 @@ class WR_MapManager : public Component {
   // The countdown has ended and the race begins.
   void OnProductDone();
 
+  // The lanes that the road in sight has all the way between two heights.
+  std::vector<int> LanesAlong(float low, float high) const;
   float fDisplaySpeed() const { return fCurrentSpeed * kDisplaySpeedCalc; }
   // How much of the last fixed step's movement this frame should not show yet, from 1 down to 0. Steps and frames
   // come at different rates, which at these speeds would make the road stutter.

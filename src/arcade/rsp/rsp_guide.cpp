@@ -25,7 +25,7 @@ ui::View Example(RSPHand enemy, RSPHand player) {
   const auto button = [&](ERSPResult answer, float x) {
     const bool isPressed = right == answer || right == ERSPResult::Draw;
     return ui::Stack(AnswerButtonView(answer, 470) | ui::Alpha(isPressed ? 1 : 0.35f),
-                     isPressed ? TappingHand() | ui::At(130, -30) : ui::View()) |
+                     isPressed ? TappingHand() | ui::At(175, -75) : ui::View()) |
            ui::At(x, -240);
   };
   return ui::Stack(ShownHand(true, enemy), ShownHand(false, player),

@@ -116,7 +116,8 @@ ui::View OrderPicture() {
   return ui::Stack(CallSign(CalledNumber("1")) | ui::Scale(0.8f) | ui::At(-410, 190),
                    ui::Icon("Mascot/Tazzel", 330) | ui::At(-410, -210),
                    ui::Grid(3, ui::Repeat(std::size(kNumbers), ticket)) | ui::Gap(8) | ui::At(170, 0),
-                   TappingHand() | ui::At(210, -50));
+                   // On the corner of the ticket, clear of the numbers below and beside it.
+                   ui::Stack(TappingHand()) | ui::Scale(0.75f) | ui::At(275, -100));
 }
 
 ui::View RefillPicture() {

@@ -77,23 +77,44 @@ void ParticleEmitter::Emit() {
                        .color = style.colors.empty() ? kWhite : style.colors[particles.size() % style.colors.size()]});
 }
 
+ParticleEmitter::Pose ParticleEmitter::PoseOf(const Particle& particle, Vec2 goal) const {
+  const float age = particle.age / particle.life;
+  const float flight = target ? Evaluate(Ease::In, InverseLerp(kTurnsToTargetAt, 1, age)) : 0;
+  return {Lerp(particle.position, goal, flight), particle.size * Evaluate(Ease::Out, age / kGrownAt),
+          target ? 1 : 1 - InverseLerp(kFadesAt, 1, age)};
+}
+
+Vec2 ParticleEmitter::Goal() const { return target ? GetNode().ToLocal(target->WorldRect().Centre()) : Vec2{}; }
+
+Rect ParticleEmitter::PictureRect(float size) const {
+  const Vec2 pixels = style.sprite.Pixels();
+  return Rect::Around({}, pixels * (size / std::max(pixels.x, pixels.y)));
+}
+
+std::vector<Rect> ParticleEmitter::PictureRects() const {
+  std::vector<Rect> rects;
+  if (!style.sprite) return rects;
+  const Vec2 goal = Goal();
+  for (const Particle& particle : particles) {
+    const Pose pose = PoseOf(particle, goal);
+    if (pose.fade > 0) rects.push_back(PictureRect(pose.size).Moved(pose.position));
+  }
+  return rects;
+}
+
 void ParticleEmitter::Draw(Painter& painter, const Rect&) const {
   if (particles.empty()) return;
-  const Vec2 goal = target ? GetNode().ToLocal(target->WorldRect().Centre()) : Vec2{};
+  const Vec2 goal = Goal();
   for (const Particle& particle : particles) {
-    const float age = particle.age / particle.life;
-    const float flight = target ? Evaluate(Ease::In, InverseLerp(kTurnsToTargetAt, 1, age)) : 0;
-    const float fade = target ? 1 : 1 - InverseLerp(kFadesAt, 1, age);
-    const float size = particle.size * Evaluate(Ease::Out, age / kGrownAt);
-    const Color shade = color * particle.color * kWhite.WithAlpha(fade);
+    const Pose pose = PoseOf(particle, goal);
+    const Color shade = color * particle.color * kWhite.WithAlpha(pose.fade);
 
-    painter.SetTransform(Transform::Of(Lerp(particle.position, goal, flight), particle.angle, {1, 1}));
+    painter.SetTransform(Transform::Of(pose.position, particle.angle, {1, 1}));
     if (style.sprite) {
-      const Vec2 pixels = style.sprite.Pixels();
-      painter.DrawSprite(style.sprite, Rect::Around({}, pixels * (size / std::max(pixels.x, pixels.y))), shade);
+      painter.DrawSprite(style.sprite, PictureRect(pose.size), shade);
     } else {
       const float tumble = 0.35f + 0.2f * std::sin(particle.angle * 3 * kRadiansPerDegree);
-      painter.FillRect(Rect::Around({}, {size, size * tumble}), shade, size / 8);
+      painter.FillRect(Rect::Around({}, {pose.size, pose.size * tumble}), shade, pose.size / 8);
     }
   }
 }

@@ -45,6 +45,8 @@ class ParticleEmitter : public Graphic {
   void OnDisable() override { Clear(); }
   void Update() override;
   void Draw(Painter& painter, const Rect& rect) const override;
+  // Where each picture flies now, in the node's units; scraps of paper are none.
+  std::vector<Rect> PictureRects() const;
 
   ParticleStyle style;
   Ref<Node> target;  // when set, particles scatter and then fly to it
@@ -66,8 +68,17 @@ class ParticleEmitter : public Graphic {
     float age = 0;
   };
 
+  struct Pose {
+    Vec2 position;
+    float size;
+    float fade;
+  };
+
   void EmitDueBursts();
   void Emit();
+  Vec2 Goal() const;
+  Pose PoseOf(const Particle& particle, Vec2 goal) const;
+  Rect PictureRect(float size) const;
 
   std::vector<Particle> particles;
   std::size_t nextBurst = 0;

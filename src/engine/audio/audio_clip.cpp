@@ -16,7 +16,7 @@ constexpr int64_t kMostFrames = 48'000 * 60 * 20;
 // A file in memory, as the decoding library reads it.
 struct MemoryFile {
   static MemoryFile& Of(void* file) { return *static_cast<MemoryFile*>(file); }
-  static sf_count_t Length(void* file) { return std::ssize(Of(file).bytes); }
+  static sf_count_t Length(void* file) { return std::ssize(*Of(file).bytes); }
   static sf_count_t Tell(void* file) { return Of(file).position; }
 
   static sf_count_t Seek(sf_count_t offset, int whence, void* file) {
@@ -25,12 +25,12 @@ struct MemoryFile {
   }
 
   static sf_count_t Read(void* target, sf_count_t count, void* file) {
-    const sf_count_t copied = Of(file).bytes.copy(static_cast<char*>(target), count, Tell(file));
+    const sf_count_t copied = Of(file).bytes->copy(static_cast<char*>(target), count, Tell(file));
     Of(file).position += copied;
     return copied;
   }
 
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes;
   sf_count_t position = 0;
 };
 
@@ -45,13 +45,23 @@ AudioClip::AudioClip() : decoder(std::make_unique<Decoder>()) {}
 AudioClip::~AudioClip() = default;
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& key) {
+  const std::shared_ptr<const std::string> bytes = ReadFile(key);
+  return bytes ? FromBytes(key, bytes) : nullptr;
+}
+
+std::shared_ptr<const std::string> AudioClip::ReadFile(const std::string& key) {
   for (const char* extension : {".wav", ".ogg", ".mp3"}) {
-    if (std::optional<std::string> bytes = content::Read(key + extension)) return FromBytes(key, std::move(*bytes));
+    if (std::optional<std::string> bytes = content::Read(key + extension))
+      return std::make_shared<const std::string>(std::move(*bytes));
   }
   return nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string key, std::string fileBytes) {
+  return FromBytes(std::move(key), std::make_shared<const std::string>(std::move(fileBytes)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(std::string key, std::shared_ptr<const std::string> fileBytes) {
   std::shared_ptr<AudioClip> clip(new AudioClip);
   Decoder& decoder = *clip->decoder;
   decoder.file.bytes = std::move(fileBytes);

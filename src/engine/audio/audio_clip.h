@@ -15,7 +15,11 @@ class AudioClip {
   // `key` has no extension: "Audio/BGM/BGM_Lobby". Null when there is no such mono or stereo sound. Any thread may
   // load.
   static std::shared_ptr<AudioClip> Load(const std::string& key);
+  // The file of a sound as it is stored, for making clips of it again and again without reading it. Null when there
+  // is none.
+  static std::shared_ptr<const std::string> ReadFile(const std::string& key);
   static std::shared_ptr<AudioClip> FromBytes(std::string key, std::string fileBytes);
+  static std::shared_ptr<AudioClip> FromBytes(std::string key, std::shared_ptr<const std::string> fileBytes);
   ~AudioClip();
 
   const std::string& Key() const { return key; }

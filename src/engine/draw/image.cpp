@@ -25,16 +25,23 @@ Vec2 Image::Measure(float maxWidth) const {
   return natural * (given.x >= 0 ? given.x / natural.x : std::min(maxWidth / natural.x, 1.f));
 }
 
+Rect Image::Whole(const Rect& rect) const {
+  if (mode == Mode::Stretch || mode == Mode::Sliced) return rect;
+  const auto [smaller, larger] = std::minmax({rect.Width() / sprite.Pixels().x, rect.Height() / sprite.Pixels().y});
+  return Rect::Around(rect.Centre(), sprite.Pixels() * (mode == Mode::Fit ? smaller : larger));
+}
+
+Rect Image::PictureRect(const Rect& rect) const {
+  if (!sprite || fillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return {};
+  return Whole(rect).Intersection(rect);
+}
+
 void Image::Draw(Painter& painter, const Rect& rect) const {
   const float fill = Clamp01(fillAmount);
   if (!sprite || fill == 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
   if (mode == Mode::Sliced) return DrawSliced(painter, rect);
 
-  Rect whole = rect;
-  if (mode != Mode::Stretch) {
-    const auto [smaller, larger] = std::minmax({rect.Width() / sprite.Pixels().x, rect.Height() / sprite.Pixels().y});
-    whole = Rect::Around(rect.Centre(), sprite.Pixels() * (mode == Mode::Fit ? smaller : larger));
-  }
+  const Rect whole = Whole(rect);
   if (fill < 1 && fillMethod == FillMethod::Radial) return DrawRadial(painter, whole);
 
   Rect shown = whole.Intersection(rect);

@@ -27,6 +27,8 @@ class Image : public Graphic {
 
   void Draw(Painter& painter, const Rect& rect) const override;
   Vec2 Measure(float maxWidth) const override;
+  // Where the picture lands within `rect`, whatever of it is filled.
+  Rect PictureRect(const Rect& rect) const;
 
   Mode mode;
   Insets border;  // in canvas units
@@ -35,6 +37,8 @@ class Image : public Graphic {
 
  private:
   Vec2 NaturalSize() const;
+  // The whole picture as drawn into `rect`, which it may overhang.
+  Rect Whole(const Rect& rect) const;
   void DrawSliced(Painter& painter, const Rect& rect) const;
   void DrawRadial(Painter& painter, const Rect& rect) const;
 

@@ -79,10 +79,16 @@ Vec2 Text::Measure(float maxWidth) const {
 const Text::Cache& Text::FitInto(Vec2 room) const {
   if (cache->fittedTo == room) return *cache;
   cache->fittedTo = room;
+  // A word cut in two, or a last line of one or two CJK letters, is worse than a slightly smaller text; but a text
+  // that cannot be mended so takes the largest size that fits.
+  std::optional<TextLayout> firstFit;
   for (float shrink = 1; shrink > kSmallestShrink - kShrinkStep / 2; shrink -= kShrinkStep) {
     cache->fitted = LayOut(text, style, room.x, shrink);
-    if (Fits(cache->fitted.size, room, style.size)) break;
+    if (!Fits(cache->fitted.size, room, style.size)) continue;
+    if (!cache->fitted.orphaned) return *cache;
+    if (!firstFit) firstFit = cache->fitted;
   }
+  if (firstFit) cache->fitted = std::move(*firstFit);
   return *cache;
 }
 

@@ -1,5 +1,7 @@
 // Breaks a text into lines and places its glyphs. It understands <color=#RRGGBB[AA]> and <size=N> or <size=N%> with
-// their closing tags. Korean and English break at spaces, Chinese wherever its punctuation allows.
+// their closing tags. Korean and English break at spaces, Chinese wherever its punctuation allows, and no line begins
+// with closing punctuation. A paragraph that would end on a line of one or two CJK letters is broken earlier, so that
+// its lines even out; a Chinese break moves to a comma or full stop nearby; and a number keeps the word that counts it.
 #pragma once
 
 #include <optional>
@@ -29,6 +31,9 @@ struct TextLayout {
 
   std::vector<PlacedGlyph> glyphs;
   Vec2 size;
+  // A paragraph still ends on one or two CJK letters, however its lines are broken: the text wants more room, or to
+  // be smaller.
+  bool orphaned = false;
 };
 
 // The text as it reads, without its tags.

@@ -37,7 +37,8 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screen) {
       if (!target->IsActive()) continue;
       const Vec2 size = placed->rect.Size();
       const bool widens = target->minTouchSize != Vec2{};
-      if (placed->rect.Contains(local)) return nearMiss && !widens ? nearMiss : target;
+      const Rect drawn{placed->rect.min - target->overhang.min, placed->rect.max + target->overhang.max};
+      if (drawn.Contains(local)) return nearMiss && !widens ? nearMiss : target;
       const Vec2 widened{std::max(size.x, target->minTouchSize.x), std::max(size.y, target->minTouchSize.y)};
       if (!nearMiss && Rect::Around(placed->rect.Centre(), widened).Contains(local)) nearMiss = target;
     }

@@ -18,6 +18,9 @@ class PointerTarget : public Component {
  public:
   // A smaller rectangle is widened to this, in the node's units, where that takes nothing from another such target.
   Vec2 minTouchSize;
+  // How far its drawing reaches beyond the rectangle, in the node's units, to the left and below (min) and to the right
+  // and above (max). It takes the pointer there too.
+  Rect overhang;
 
   virtual void OnPointerDown(const PointerEvent&) {}
   // Follows every down: on release, or as soon as something else takes the drag.

@@ -47,9 +47,10 @@ void GiveUp() {
 
 }  // namespace
 
-void StartEventQuiz(PopupBox::OnReady onReady) {
+void StartEventQuiz(int speedLevel) {
   User().isLuloShopQuizEvent = true;
-  ShowPopup(PopupBoxType::PopupBoxLuloShopQuiz, OnLayer(PopupCanvasType::Popup_Middle), std::move(onReady));
+  User().luloShopQuizSpeedLevel = speedLevel;
+  ShowPopup(PopupBoxType::PopupBoxLuloShopQuiz, OnLayer(PopupCanvasType::Popup_Middle));
 }
 
 void UIEventQuizContent::FirstInit(const Event_ZimzamQuizReward& reward, Color color, Action select) {
@@ -105,6 +106,11 @@ void PopupBoxEventQuiz::Awake() {
 
 void PopupBoxEventQuiz::Start() {
   PEventData& run = User().eventData;
+  // A run that has won the top level is over, and the next one starts at the foot.
+  if (run.isQuizStart && run.quizLevel >= std::ssize(Rows<Event_ZimzamQuizReward>())) {
+    run.isQuizStart = false;
+    Save(ESaveData::EventData);
+  }
   if (!run.isQuizStart) ResetRun(run);
   ShowLadder(run.isQuizStart);
   txBaseRecord->SetText(Localize(Str::QuizBestLevel, run.quizMaxLevel));

@@ -14,8 +14,8 @@ namespace zorvane {
 
 inline constexpr int kQuizEntryFee = 10;
 
-// Opens the quiz on the ladder's next level.
-void StartEventQuiz(PopupBox::OnReady onReady = {});
+// Opens the quiz on the ladder's next level, or on a level of the speed quiz.
+void StartEventQuiz(int speedLevel = 0);
 
 // One level.
 class UIEventQuizContent : public Component {

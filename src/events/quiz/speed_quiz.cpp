@@ -24,29 +24,7 @@ bool HasLevelLeft() { return Progress().zimzamSpeedQuizLevel < kLevels; }
 int PageOfCurrentLevel() { return std::min(Progress().zimzamSpeedQuizLevel / kSpeedQuizLevelsPerPage, kPages - 1); }
 bool CanTurnPage() { return Progress().zimzamSpeedQuizNth < PageOfCurrentLevel(); }
 
-// The quiz plays the ladder's next level. Unless a paid run is on its way up, make that the level whose reward the cell
-// shows, but pass over no reward that is still unpaid.
-void AimLadderAtCurrentLevel() {
-  PEventData& run = User().eventData;
-  if (run.isQuizStart && run.quizLevel < kLevels) return;
-  run.isQuizStart = false;
-  run.quizLevel = std::min(Progress().zimzamSpeedQuizLevel, run.quizRewardGet);
-}
-
-// Rides on a quiz that the speed quiz has started, and counts its win.
-class SpeedQuizReferee : public Component {
- public:
-  void LateUpdate() override {
-    if (User().eventData.quizLevel <= ladderLevelAtStart) return;
-    ++Progress().zimzamSpeedQuizLevel;
-    Progress().isZimzamSpeedQuizAds = false;
-    Save(ESaveData::PreviewEvents);
-    SetEnabled(false);
-  }
-
- private:
-  int ladderLevelAtStart = User().eventData.quizLevel;
-};
+int CurrentLevel() { return Progress().zimzamSpeedQuizLevel + 1; }
 
 }  // namespace
 
@@ -67,7 +45,15 @@ void EventZimzamQuizContent::Reflash() {
   const auto* reward = FindRow(&Event_ZimzamQuizReward::Level, ladderLevel);
   if (!reward) return LogError("Level {0} of the speed quiz has no reward", ladderLevel);
   imgReward->SetSprite(ItemSprite(reward->RewardType1, reward->RewardType2));
-  txRewardCount->SetNumber(reward->RewardValue);
+  // A level pays once, here or on the quiz ladder.
+  const bool isTaken = ladderLevel <= User().eventData.quizRewardGet;
+  imgReward->GetNode().grey = isTaken;
+  objRewardTaken->SetActive(isTaken && !isCleared);
+  if (isTaken) {
+    txRewardCount->SetText(Localize(Str::Claimed));
+  } else {
+    txRewardCount->SetNumber(reward->RewardValue);
+  }
 }
 
 void PopupBoxEventZimzamQuiz::Start() {
@@ -111,11 +97,8 @@ void PopupBoxEventZimzamQuiz::OnClickAds() {
 void PopupBoxEventZimzamQuiz::QuizStart() {
   Progress().isZimzamSpeedQuizAds = true;
   Save(ESaveData::PreviewEvents);
-  AimLadderAtCurrentLevel();
   Dismiss();
-  StartEventQuiz([](Ref<Node> quiz) {
-    if (quiz) quiz->AddComponent<SpeedQuizReferee>();
-  });
+  StartEventQuiz(CurrentLevel());
 }
 
 }  // namespace zorvane

@@ -1,5 +1,6 @@
 // The tie-in's speed quiz: the quiz ladder's fifteen levels on three pages, without an entry fee. A level starts once
-// for free and after that for an ad. Its quiz is the ladder's, which pays the reward and returns to the ladder.
+// for free and after that for an ad. A cell plays its own level in the ladder's quiz and leaves a ladder run as it
+// stands; a level's reward is paid once, whichever of the two wins it first.
 #pragma once
 
 #include <vector>
@@ -20,6 +21,7 @@ class EventZimzamQuizContent : public Component {
   Ref<Node> btAds;
   Ref<Image> imgReward;
   Ref<Text> txRewardCount;
+  Ref<Node> objRewardTaken;
   Ref<Text> txChallenge;
   Ref<Node> objLock;
   Ref<Node> objGetDone;

@@ -30,7 +30,8 @@ ui::View LevelCard(EventZimzamQuizContent& cell, PopupBoxEventZimzamQuiz& popup,
                     ui::Icon({}, 170) | FIELD(cell, imgReward),
                     ui::Label("", theme::kLabel.Sized(62)) | FIELD(cell, txRewardCount), controls,
                     theme::Starburst("", theme::kPink, 140) | ui::Pin(ui::kTop, 0, 10) | FIELD(cell, txLevel),
-                    theme::CheckMark(110) | ui::Pin(ui::kCentre, 90, 50) | FIELD(cell, objGetDone)) |
+                    theme::CheckMark(110) | ui::Pin(ui::kCentre, 90, 50) | FIELD(cell, objGetDone),
+                    theme::CheckMark(110) | ui::Pin(ui::kCentre, 90, 50) | FIELD(cell, objRewardTaken)) |
          ui::Gap(8) | ui::Padding(0, 50, 0, 0) | ui::Size(324, 490) |
          ui::Background({.color = kWhite, .radius = 44, .outline = theme::kOutline, .outlineColor = theme::kInk});
 }

@@ -75,7 +75,8 @@ ui::View Track(TrackRace& race, const Look& look) {
   std::vector<Node*> lanes;
   for (const float radius : kLaneRadii) lanes.push_back(&track->Add(LaneCorners(radius)));
 
-  track->Add(ui::Label("", theme::kTitle.Sized(110).Colored(theme::kGold)) | ui::Size(420, 140) | ui::At(0, 10) |
+  // On the board in the middle, clear of the runners on the near straight.
+  track->Add(ui::Label("", theme::kTitle.Sized(96).Colored(theme::kGold)) | ui::Size(420, 120) | ui::At(0, 42) |
              FIELD(race, txLapInTrack));
   for (int i = 0; i < kCapsulesPerLap; ++i) {
     ui::View capsule = ui::Icon("Race/Capsule", 150) | ui::At(0, 44) | ui::Plays(theme::Bob(7, 1.6f, 0.3f * i));

@@ -84,7 +84,7 @@ void PopupBoxPreviewResult::Start() {
   }
   for (const FO_RewardData& reward : rewardDatas) {
     Ref<UITopGroupGetReward> counter;
-    if (UITopGroupGetReward::Counts(reward.RewardType1)) {
+    if (UITopGroupGetReward::HasCounter(reward.RewardType1, reward.RewardType2)) {
       counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
     }
     auto& cell = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());

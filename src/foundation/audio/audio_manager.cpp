@@ -1,5 +1,6 @@
 #include "foundation/audio/audio_manager.h"
 
+#include "engine/content/content.h"
 #include "engine/core/time.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -9,6 +10,7 @@ namespace {
 
 constexpr std::string_view kBgmMuteKey = "BGMMute";
 constexpr std::string_view kSfxMuteKey = "SFXMute";
+constexpr std::string_view kMusicFolder = "Audio/BGM";
 constexpr float kFadeStep = 0.08f;
 constexpr double kFadeStepSeconds = 0.05;
 
@@ -33,6 +35,8 @@ constexpr PickupSound kPickupSounds[] = {
     {EItemClass::GameCoupon, PickupSound::kAnyId, "SFX/Common/Common_SFX_GetCoupon"},
 };
 
+std::string WithoutExtension(const std::string& file) { return file.substr(0, file.rfind('.')); }
+
 bool PlayOn(AudioSource& channel, std::shared_ptr<AudioClip> clip) {
   if (!clip) return false;
   channel.SetClip(std::move(clip));
@@ -54,13 +58,50 @@ void AudioManager::Awake() {
   VolumeChange();
 }
 
+void AudioManager::Init() {
+  if (!std::exchange(isMusicRead, true)) ReadMusic();
+}
+
+void AudioManager::Refresh() {
+  audioCache.clear();
+  musicFiles.clear();
+  ++contentVersion;
+  isMusicRead = true;
+  ReadMusic();
+}
+
+void AudioManager::ReadMusic() {
+  RunOnWorker(
+      [] {
+        std::map<std::string, std::shared_ptr<const std::string>> files;
+        for (const std::string& file : content::List(kMusicFolder)) {
+          const std::string path = Format("{0}/{1}", kMusicFolder, WithoutExtension(file));
+          if (std::shared_ptr<const std::string> bytes = AudioClip::ReadFile(path)) files.emplace(path, bytes);
+        }
+        return files;
+      },
+      [this, version = contentVersion](std::map<std::string, std::shared_ptr<const std::string>> files) {
+        // A track asked for while they were read is kept already.
+        if (version == contentVersion) musicFiles.merge(files);
+      });
+}
+
 std::shared_ptr<AudioClip> AudioManager::GetClip(std::string_view name) {
   const std::string path = Format("Audio/{0}", name);
   if (const auto cached = audioCache.find(path); cached != audioCache.end()) return cached->second;
-  std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
+  std::shared_ptr<AudioClip> clip;
+  if (name.starts_with("BGM/")) {
+    auto kept = musicFiles.find(path);
+    if (kept == musicFiles.end()) {
+      if (std::shared_ptr<const std::string> bytes = AudioClip::ReadFile(path))
+        kept = musicFiles.emplace(path, std::move(bytes)).first;
+    }
+    if (kept != musicFiles.end()) clip = AudioClip::FromBytes(path, kept->second);
+  } else {
+    clip = AudioClip::Load(path);
+    if (clip) audioCache.emplace(path, clip);
+  }
   if (!clip) LogError("AudioClip 로드 실패: {0}", path);
-  // A track is megabytes and is read in a moment, so it stays in memory only while it plays.
-  if (clip && !name.starts_with("BGM/")) audioCache.emplace(path, clip);
   return clip;
 }
 

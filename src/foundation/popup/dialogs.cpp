@@ -95,14 +95,22 @@ void UserManager::OnLoading(bool show) {
   // A step can end before its popup has opened, so the wish is kept and read again then.
   isLoadingWanted = show;
   if (!show && popupBoxLoading) ClosePopup(popupBoxLoading);
-  if (!show || popupBoxLoading || std::exchange(isLoadingOpening, true)) return;
+  if (!show) return;
+  // A further step of the flow that is under way: its own ten seconds begin now.
+  if (popupBoxLoading) return ArmLoadingClose();
+  if (std::exchange(isLoadingOpening, true)) return;
 
   ShowPopup(PopupBoxType::PopupBoxLoading, OnLayer(PopupCanvasType::Popup_Top), [this](Ref<Node> popup) {
     isLoadingOpening = false;
     popupBoxLoading = popup;
     if (!isLoadingWanted) OnLoading(false);
-    if (popup) popup->Get<PopupBoxBase>()->AfterReal(kLongestLoading, [this] { OnLoading(false); });
+    if (popupBoxLoading) ArmLoadingClose();
   });
+}
+
+void UserManager::ArmLoadingClose() {
+  aOnPopupBoxLoading.Stop();
+  aOnPopupBoxLoading = popupBoxLoading->Get<PopupBoxBase>()->AfterReal(kLongestLoading, [this] { OnLoading(false); });
 }
 
 void RegisterDialogs() {

@@ -45,7 +45,7 @@ void PopupBoxEventGetReward::Start() {
   for (const FO_RewardData& reward : param.rewardDatas) {
     auto& widget = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());
     Ref<UITopGroupGetReward> counter;
-    if (UITopGroupGetReward::Counts(reward.RewardType1)) {
+    if (UITopGroupGetReward::HasCounter(reward.RewardType1, reward.RewardType2)) {
       counter = AddRow<UITopGroupGetReward>(*transTopGroup, CounterView(reward.RewardType1, reward.RewardType2));
     }
     widget.InitData(reward.RewardType1, reward.RewardType2, reward.RewardValue, counter);

@@ -54,6 +54,8 @@ class FOManager : public Singleton<FOManager> {
   void OnCatchWembelQuestWembel(int iWembelID);
   // Shows the intro of the current chapter's episode, if it has not been shown.
   void EpiopenPopupCheckAndOn();
+  // Recipe items earned in catch mode whose popup is still to be shown there, oldest first.
+  std::vector<int> catchRecipePopups;
 
  private:
   void IssueDueQuests(int chapterID, EQuestGetType trigger, std::vector<Action>* seen = nullptr);

@@ -26,9 +26,12 @@ std::optional<DateTime> ParseDay(std::string_view text) {
 
 DateTime DayOrNow(std::string_view yearMonthDay) { return ParseDay(yearMonthDay).value_or(User().nowTime()); }
 
+// A yearly calendar's day that this year lacks, 29 February, is the last of its month.
 DateTime DayOfThisYearOrNow(std::string_view monthDay, TimeSpan timeOfDay) {
   const DateTime now = User().nowTime();
-  const std::optional<DateTime> day = ParseDay(std::to_string(now.Year()).append("-").append(monthDay));
+  std::optional<DateTime> day = ParseDay(std::to_string(now.Year()).append("-").append(monthDay));
+  if (!day && ParseDay(std::string("2000-").append(monthDay)) == DateTime(2000, 2, 29))
+    day = DateTime(now.Year(), 2, 28);
   return day ? *day + timeOfDay : now;
 }
 

@@ -61,7 +61,8 @@ ui::View Well(Children&&... children) {
   return ui::Column(children...) | ui::Gap(20) | ui::Padding(24) | ui::Background({kWell, 48});
 }
 
-// A speech bubble whose tail hangs below its middle.
+// A speech bubble whose tail hangs below its middle. Its outline and tail reach this far beyond its rectangle.
+inline constexpr Rect kBubbleOverhang{{kOutline, 34 + 1.6f * kOutline}, {kOutline, kOutline}};
 template <class... Children>
 ui::View Bubble(Children&&... children) {
   return ui::Column(children...) | ui::Gap(8) | ui::Padding(36, 26) | ui::Background(PaintBubble, kWhite);

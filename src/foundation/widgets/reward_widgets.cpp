@@ -40,6 +40,13 @@ bool UITopGroupGetReward::Counts(EItemClass itemClass) {
   return std::find(std::begin(kCounted), std::end(kCounted), itemClass) != std::end(kCounted);
 }
 
+bool UITopGroupGetReward::HasCounter(EItemClass itemClass, int itemID) {
+  using enum EItemClass;
+  constexpr EItemClass kWithout[] = {Profile, Frame, EventItem3};
+  if (std::find(std::begin(kWithout), std::end(kWithout), itemClass) != std::end(kWithout)) return false;
+  return Counts(itemClass) || static_cast<bool>(ItemSprite(itemClass, itemID));
+}
+
 void UITopGroupGetReward::Start() {
   if (followsChanges || txTopCount->GetText().empty()) OnReflashCount();
   if (!followsChanges) return;
@@ -49,6 +56,7 @@ void UITopGroupGetReward::Start() {
 }
 
 void UITopGroupGetReward::OnReflashCount() {
+  if (!Counts(eItemClass)) return;
   const int count = DataManager::GetShownCount(eItemClass, itemID);
   const bool isEnergy = eItemClass == EItemClass::FOEnergy;
   txTopCount->SetText(isEnergy ? Format("{0}/{1}", count, FirstRow<FO_ConstValue>().EnergyMaxCount)
@@ -141,8 +149,10 @@ std::vector<Burst> RewardBursts(int amount) {
   return bursts;
 }
 
+// They scatter upwards, towards the counters, and so never over the amount that is written below their picture.
 ui::View FlyingRewardView() {
-  return ui::Particles({.size = 130, .life = 1.2f, .speed = 1100, .drag = 5}) | ui::Order(kFlyingOrder) | ui::Hidden;
+  return ui::Particles({.size = 130, .life = 1.2f, .speed = 1100, .direction = 90, .spread = 160, .drag = 5}) |
+         ui::Order(kFlyingOrder) | ui::Hidden;
 }
 
 }  // namespace zorvane

@@ -12,6 +12,9 @@ class UITopGroupGetReward : public Component {
  public:
   // Whether the player has an amount of that class that a counter could show.
   static bool Counts(EItemClass itemClass);
+  // Whether a reward flies to a counter: one of every class but profile pictures, frames and the third event item,
+  // that has an amount or at least a picture to show, such as an album piece.
+  static bool HasCounter(EItemClass itemClass, int itemID);
 
   void Start() override;
   void OnReflashCount();

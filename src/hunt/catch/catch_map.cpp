@@ -17,17 +17,23 @@ constexpr double kRecipePopupDelay = 1.5;
 
 void CheckQuests() { FOManager::Instance().OnCatchWembelQuestCheck(CurrentChapter()); }
 
-void ShowRecipe(int recipeID) {
+}  // namespace
+
+bool ShowOwedRecipePopup() {
+  std::vector<int>& owed = FOManager::Instance().catchRecipePopups;
+  if (owed.empty()) return false;
   PopupBoxFindCollectionParam param;
-  param.recipeID = recipeID;
+  param.recipeID = owed.front();
+  owed.erase(owed.begin());
+  // The quest check goes last, so that an episode's popup never opens beneath a recipe's.
   param.actClose = [] {
+    if (ShowOwedRecipePopup()) return;
     CheckQuests();
     FOManager::Instance().OnCatchWembelQuestGet.Fire(-1);
   };
   ShowPopup(PopupBoxType::PopupBoxFindCollection, param);
+  return true;
 }
-
-}  // namespace
 
 Finds& CatchMap::Records() const { return User().catchWembel.findObjects; }
 
@@ -70,13 +76,15 @@ void CatchMap::OnQuestComplete(int questID) {
   Save(ESaveData::CatchWembel);
   Save(ESaveData::UserInfo);
 
+  std::vector<int>& owed = FOManager::Instance().catchRecipePopups;
   if (quest->RecipeID > 0) {
-    // The quest service owns the wait, so the story goes on for a player who leaves during it.
-    recipeWait = FOManager::Instance().After(kRecipePopupDelay, [recipeID = quest->RecipeID] { ShowRecipe(recipeID); });
+    // The popup and what follows it belong to catch mode: a player who leaves before it opens sees it on coming back.
+    owed.push_back(quest->RecipeID);
+    After(kRecipePopupDelay, [] { ShowOwedRecipePopup(); });
   } else {
     FOManager::Instance().OnReflashMap.Fire();
     // That popup checks as it closes; the episode's own would otherwise open beneath it.
-    if (!recipeWait.IsRunning()) CheckQuests();
+    if (owed.empty()) CheckQuests();
   }
   LogInfo("캐치더웸벨 퀘스트ID {0} 클리어", questID);
 }

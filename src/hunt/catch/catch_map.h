@@ -21,7 +21,10 @@ class CatchMap final : public HuntMap {
   bool IsPiece(int objectID) const override;
 
   std::vector<Vec2> cameraRange;
-  Handle recipeWait;  // until the popup of a recipe item that was just earned
 };
+
+// Shows the oldest recipe popup that catch mode still owes, and checks the quests once the last one closes. False
+// when none is owed.
+bool ShowOwedRecipePopup();
 
 }  // namespace zorvane

@@ -43,7 +43,8 @@ void FindPictureCatchManager::StartStory() {
   User().OnFOEpisodeReflash.Subscribe(this, [this] { OnReflashQuestUI(); });
   User().OnCatchWembelMagnifierGuide.Subscribe(this, [this] { GiveGuideMagnifier(); });
   PrepareJackpot(kMagnifierJackpotUID, "JackpotMagnifierGroup");
-  FOManager::Instance().OnCatchWembelQuestCheck(CurrentChapter());
+  // A recipe popup left from the last visit checks the quests as it closes.
+  if (!ShowOwedRecipePopup()) FOManager::Instance().OnCatchWembelQuestCheck(CurrentChapter());
   OnReflashQuestUI();
   isCartoonDue = !User().catchWembel.isAnimationPopup;
   After(kFirstVisitDelay, [this] { CheckFirstVisit(); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/draw/camera.h"
+#include "engine/ui/pointer_target.h"
+#include "foundation/theme/panels.h"
 
 namespace zorvane {
 namespace {
@@ -34,6 +36,8 @@ ui::View MapBubbleFrame(ui::Views bubbles) {
 void StandsOnPoint(Node& bubble) {
   ui::Origin(ui::kBottom)(bubble);
   ui::At(0, kTailLength)(bubble);
+  // A tap on the tail is a tap on the bubble, not a miss on the map below.
+  if (PointerTarget* target = bubble.Get<PointerTarget>()) target->overhang = theme::kBubbleOverhang;
 }
 
 void ShiftIntoView(Node& bubble) {

@@ -79,6 +79,10 @@ void UIFOQuestNPC::Awake() {
   UIQuestList->InitData([this] { OnCloseDesc(); });
   FOManager::Instance().OnFindPictureMapDone.Subscribe(
       this, [this] { After(kMapSettleTime, [this] { AskForCharacter(); }); });
+  // An open description counts along with the finds.
+  User().OnFindObjectSelect.Subscribe(this, [this] {
+    if (UIQuestList->GetNode().IsActiveSelf()) FindObjectGroupReflash();
+  });
 }
 
 void UIFOQuestNPC::InitData(const CharacterQuest& shown, EQuestProgress state) {

@@ -74,7 +74,8 @@ ui::View GuideSheet(SideGame& game, SideGameLook& look) {
   return theme::Sheet(
       {.title = look.title, .close = ACTION(game, OnClickClose), .ribbon = look.color, .mascot = "Mascot/Lulo"},
       GuidePage(std::move(look.guidePicture), look.guideHeading, look.guideText),
-      ui::Row(FactView(Str::Level, theme::Heading("", theme::kOutlined.Colored(theme::kGold)) | FIELD(game, txLevel)),
+      ui::Row(FactView(Str::SideGameDifficulty,
+                       theme::Heading("", theme::kOutlined.Colored(theme::kGold)) | FIELD(game, txLevel)),
               FactView(Str::Reward, InlineRewardView()) | ui::Hidden | FIELD(game, objPrize)) |
           ui::Gap(theme::kGap),
       theme::Button(Str::Start, ACTION(game, OnClickGameStart), {.width = 700, .height = 200}) |

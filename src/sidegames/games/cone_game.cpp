@@ -6,13 +6,6 @@
 #include "foundation/theme/palette.h"
 
 namespace zorvane {
-namespace {
-
-// Over these distances the object comes into the light, and dwindles into the hat.
-constexpr float kLightEdge = 50;
-constexpr float kSwallowDistance = 110;
-
-}  // namespace
 
 void LuloShopConeButton::InitData(int objectId) {
   num = objectId;
@@ -40,10 +33,12 @@ void PopupBoxLuloShopCone::FirstInit() {
   StartTimerSound("SFX/Common/Common_SFX_Timer2");
 }
 
+// With fewer objects left than buttons, the others keep what they showed.
 void PopupBoxLuloShopCone::Deal() {
   std::vector<int> objects = deck.Deal();
   answer = objects.front();
   Random::Shuffle(objects);
+  for (const Ref<LuloShopConeButton>& button : luloShopConeButtons) button->objSelect->Hide();
   for (std::size_t i = 0; i < objects.size(); ++i) luloShopConeButtons[i]->InitData(objects[i]);
 
   const Sprite picture = SpriteManager::GetSpriteFindObject(answer);
@@ -59,7 +54,6 @@ void PopupBoxLuloShopCone::BeginFlight() {
   objFlyer->position = transFirstPos->position;
   isWaiting = false;
   fWaitTimer = 0;
-  LightFlyer();
   PlaySound("SFX/Common/Common_SFX_Swoosh02");
 }
 
@@ -79,19 +73,10 @@ void PopupBoxLuloShopCone::Fly(float seconds) {
     return;
   }
   objFlyer->position = MoveTowards(objFlyer->position, transEndPos->position, Values().Value1 * seconds);
-  LightFlyer();
   if (objFlyer->position != transEndPos->position) return;
   isWaiting = true;
   imgConeHat->Get<Animator>()->Play();
   btSelectGroup->Show();
-}
-
-void PopupBoxLuloShopCone::LightFlyer() {
-  const float hatScale = imgConeHat->scale.x;
-  const float toGo = Distance(objFlyer->position, transEndPos->position);
-  const float light = kLightLength * hatScale;
-  imgMoveFO->GetNode().alpha = InverseLerp(light, light - kLightEdge, toGo);
-  objFlyer->scale = Vec2{hatScale, hatScale} * InverseLerp(0, kSwallowDistance, toGo);
 }
 
 void PopupBoxLuloShopCone::OnClickAnswerSelect(LuloShopConeButton& button) {

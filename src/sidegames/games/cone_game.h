@@ -1,5 +1,5 @@
-// The magic hat: an object flies into a cone hat again and again, in sight only while it crosses the hat's light, and
-// the player picks it from three. Five right answers win; with each the hat and its light shrink.
+// The magic hat: an object flies into a cone hat again and again, and the player picks it from three. Five right
+// answers before the time runs out win; with each the hat shrinks.
 #pragma once
 
 #include <functional>
@@ -34,7 +34,7 @@ class PopupBoxLuloShopCone : public SideGame {
   void FixedUpdate() override;
 
   Ref<Node> imgConeHat;
-  Ref<Node> objFlyer;  // the object, and the spark that it is outside the light
+  Ref<Node> objFlyer;
   Ref<Image> imgMoveFO;
   Ref<Node> transFirstPos;
   Ref<Node> transEndPos;
@@ -55,7 +55,6 @@ class PopupBoxLuloShopCone : public SideGame {
   void Deal();
   void BeginFlight();
   void Fly(float seconds);
-  void LightFlyer();
   void OnClickAnswerSelect(LuloShopConeButton& button);
   Routine DealAfterVerdict(bool wasRight);
   void ScaleHat(float scale) { imgConeHat->scale = {scale, scale}; }

@@ -81,11 +81,7 @@ ui::View GuidePicture() {
                            .outline = 12,
                            .outlineColor = i == 1 ? theme::kGreen : theme::kInk});
   };
-  const Clip fly = Clip("Fly")
-                       .Y({{0, -300}, {1, 0, Ease::Linear}})
-                       .Scale({{0, 0.6}, {0.15, 1}, {0.85, 1}, {1, 0}})
-                       .Lasting(1.2f)
-                       .Loop();
+  const Clip fly = Clip("Fly").Y({{0, -300}, {0.75, 0, Ease::Linear}, {1, 0}}).Lasting(1.2f).Loop();
   return ui::Stack(GuideBackdrop(kStage, 150), HatView() | ui::At(0, 170) | ui::Scale(0.56f),
                    ui::Icon(kThings[1], 170) | ui::At(0, 170) | ui::Plays(fly),
                    Actor("Mascot/Wembel", 300, {-370, -160}),

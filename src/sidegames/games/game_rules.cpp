@@ -1,5 +1,6 @@
 #include "sidegames/games/game_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -17,13 +18,14 @@ int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)
 }  // namespace
 
 std::vector<int> ObjectDeck::Deal() {
-  if (undealt.size() < kChoices) {
+  if (undealt.empty()) {
     undealt.resize(iMaxNumber - iMinNumber + 1);
     std::iota(undealt.begin(), undealt.end(), iMinNumber);
     Random::Shuffle(undealt);
   }
-  const std::vector<int> dealt(undealt.end() - kChoices, undealt.end());
-  undealt.resize(undealt.size() - kChoices);
+  const std::size_t count = std::min<std::size_t>(kChoices, undealt.size());
+  const std::vector<int> dealt(undealt.end() - count, undealt.end());
+  undealt.resize(undealt.size() - count);
   return dealt;
 }
 

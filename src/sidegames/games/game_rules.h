@@ -6,7 +6,8 @@
 
 namespace zorvane {
 
-// Deals the cone game's objects, three at a time and none twice, until too few are left; then all are back.
+// Deals the cone game's objects, three at a time and none twice. When fewer are left it deals those, and when none
+// are left all are back.
 class ObjectDeck {
  public:
   static constexpr int kChoices = 3;

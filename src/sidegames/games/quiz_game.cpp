@@ -17,11 +17,11 @@ constexpr int kEventLevel = 2;
 constexpr float kGraceSeconds = 0.5f;
 constexpr double kPauseSeconds = 0.5;
 
-std::vector<const Lulo_QuizData*> QuestionPool(bool isEvent) {
+std::vector<const Lulo_QuizData*> QuestionPool(bool isEvent, int eventLevel) {
   std::vector<const Lulo_QuizData*> pool;
   if (isEvent) {
     for (const Event_QuizData& row : Rows<Event_QuizData>()) {
-      if (row.Level == User().eventData.quizLevel + 1) pool.push_back(&row);
+      if (row.Level == eventLevel) pool.push_back(&row);
     }
   } else {
     for (const Lulo_QuizData& row : Rows<Lulo_QuizData>()) pool.push_back(&row);
@@ -32,10 +32,14 @@ std::vector<const Lulo_QuizData*> QuestionPool(bool isEvent) {
 }  // namespace
 
 PopupBoxLuloShopQuiz::PopupBoxLuloShopQuiz()
-    : SideGame(SideGameId::Quiz, EAnalyticsLogEvent::lulo_play_shopquiz), isEvent(User().isLuloShopQuizEvent) {}
+    : SideGame(SideGameId::Quiz, EAnalyticsLogEvent::lulo_play_shopquiz),
+      isEvent(User().isLuloShopQuizEvent),
+      speedLevel(isEvent ? User().luloShopQuizSpeedLevel : 0) {}
+
+int PopupBoxLuloShopQuiz::EventLevel() const { return speedLevel > 0 ? speedLevel : User().eventData.quizLevel + 1; }
 
 void PopupBoxLuloShopQuiz::SetUp() {
-  quizDataJsons = QuestionPool(isEvent);
+  quizDataJsons = QuestionPool(isEvent, EventLevel());
   Random::Shuffle(quizDataJsons);
   if (quizDataJsons.size() > kQuestions) quizDataJsons.resize(kQuestions);
   for (std::size_t spare = quizDataJsons.size(); spare < objClears.size(); ++spare) objClears[spare]->Parent()->Hide();
@@ -86,9 +90,8 @@ int PopupBoxLuloShopQuiz::PlayedLevel() { return isEvent ? kEventLevel : SideGam
 
 void PopupBoxLuloShopQuiz::ShowPrize() {
   if (!isEvent) return SideGame::ShowPrize();
-  const PEventData& ladder = User().eventData;
-  const auto* prize = FindRow(&Event_ZimzamQuizReward::Level, ladder.quizLevel + 1);
-  if (prize && ladder.quizRewardGet < prize->Level) ShowPrizeOnGuide(ToReward(*prize));
+  const auto* prize = FindRow(&Event_ZimzamQuizReward::Level, EventLevel());
+  if (prize && User().eventData.quizRewardGet < prize->Level) ShowPrizeOnGuide(ToReward(*prize));
 }
 
 void PopupBoxLuloShopQuiz::OnStarted() {
@@ -98,7 +101,7 @@ void PopupBoxLuloShopQuiz::OnStarted() {
 
 void PopupBoxLuloShopQuiz::OnWon() {
   if (!isEvent) return SideGame::OnWon();
-  ClimbLadder();
+  speedLevel > 0 ? ClearSpeedLevel() : ClimbLadder();
 }
 
 void PopupBoxLuloShopQuiz::ClimbLadder() {
@@ -110,11 +113,30 @@ void PopupBoxLuloShopQuiz::ClimbLadder() {
     After(kPauseSeconds, [this] { Dismiss(); });
     return;
   }
+  if (PayLevel(ladder.quizLevel)) ladder.isQuizPlay = false;
+}
 
-  ladder.quizRewardGet = ladder.quizLevel;
-  const auto* prize = FindRow(&Event_ZimzamQuizReward::Level, ladder.quizLevel);
-  if (!prize) return LogError("Event_ZimzamQuizReward has no level {0}.", ladder.quizLevel);
-  ladder.isQuizPlay = false;
+// The speed quiz counts its own levels and leaves a ladder run as it stands; a level pays once, on either.
+void PopupBoxLuloShopQuiz::ClearSpeedLevel() {
+  PPreviewEvents& speed = User().previewEvents;
+  speed.zimzamSpeedQuizLevel = std::max(speed.zimzamSpeedQuizLevel, speedLevel);
+  speed.isZimzamSpeedQuizAds = false;
+  Save(ESaveData::PreviewEvents);
+  if (User().eventData.quizRewardGet >= speedLevel) {
+    After(kPauseSeconds, [this] { Dismiss(); });
+    return;
+  }
+  PayLevel(speedLevel);
+}
+
+bool PopupBoxLuloShopQuiz::PayLevel(int level) {
+  PEventData& ladder = User().eventData;
+  ladder.quizRewardGet = std::max(ladder.quizRewardGet, level);
+  const auto* prize = FindRow(&Event_ZimzamQuizReward::Level, level);
+  if (!prize) {
+    LogError("Event_ZimzamQuizReward has no level {0}.", level);
+    return false;
+  }
 
   const PopupBoxEventGetRewardParam shown{.rewardDatas = {ToReward(*prize)}};
   const Action pay = RewardGrants::Instance().Pay({.rewards = shown.rewardDatas});
@@ -126,6 +148,7 @@ void PopupBoxLuloShopQuiz::ClimbLadder() {
                 closeWith(popup);
               });
   });
+  return true;
 }
 
 Routine PopupBoxLuloShopQuiz::CloseAfter(Ref<Node> popup) {
@@ -135,6 +158,7 @@ Routine PopupBoxLuloShopQuiz::CloseAfter(Ref<Node> popup) {
 
 void PopupBoxLuloShopQuiz::OnLost() {
   if (!isEvent) return SideGame::OnLost();
+  if (speedLevel > 0) return;  // the level stays open, for an ad
   PEventData& ladder = User().eventData;
   ladder.isQuizPlay = true;
   if (ladder.isQuizPlayAdsDone && ladder.isQuizPlayNubbDone) ladder.isQuizStart = false;
@@ -143,10 +167,16 @@ void PopupBoxLuloShopQuiz::OnLost() {
 
 void PopupBoxLuloShopQuiz::Close() {
   SideGame::Close();
-  if (isEvent) ShowPopup(PopupBoxType::PopupBoxEventQuiz, OnLayer(PopupCanvasType::Popup_Middle));
+  if (!isEvent) return;
+  // Back to whichever ladder the quiz was played from.
+  ShowPopup(speedLevel > 0 ? PopupBoxType::PopupBoxEventZimzamQuiz : PopupBoxType::PopupBoxEventQuiz,
+            OnLayer(PopupCanvasType::Popup_Middle));
 }
 
 // Here and not in Close, so that event mode also ends when the popup goes with its scene.
-void PopupBoxLuloShopQuiz::OnDisable() { User().isLuloShopQuizEvent = false; }
+void PopupBoxLuloShopQuiz::OnDisable() {
+  User().isLuloShopQuizEvent = false;
+  User().luloShopQuizSpeedLevel = 0;
+}
 
 }  // namespace zorvane

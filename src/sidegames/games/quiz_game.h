@@ -1,5 +1,6 @@
 // The quiz: three questions against the clock, where a wrong answer costs time. In event mode, which its opener chooses
-// with UserManager::isLuloShopQuizEvent, it plays the quiz ladder's next level instead of a visit.
+// with UserManager::isLuloShopQuizEvent, it plays the quiz ladder's next level instead of a visit, or the speed quiz's
+// level that UserManager::luloShopQuizSpeedLevel names.
 #pragma once
 
 #include <vector>
@@ -38,10 +39,14 @@ class PopupBoxLuloShopQuiz : public SideGame {
   void OnStarted() override;
   void OnWon() override;
   void OnLost() override;
+  int EventLevel() const;
   void ClimbLadder();
+  void ClearSpeedLevel();
+  bool PayLevel(int level);  // false when the level has no reward row
   Routine CloseAfter(Ref<Node> popup);
 
   const bool isEvent;
+  const int speedLevel;
   std::vector<const Lulo_QuizData*> quizDataJsons;
   int iRound = 0;
   bool isQuestionOpen = false;

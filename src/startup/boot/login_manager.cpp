@@ -175,6 +175,7 @@ void LoginManager::OnDownloaded(const ServiceResult<>& result) {
   if (result.Ok()) {
     LogInfo("리소스 다운로드 완료, Json 다시 캐싱");
     Sprite::Refresh();
+    AudioManager::Instance().Refresh();
   }
   if (!result.Ok() || !JsonManager::Instance().LoadJson()) {
     LogError("리소스 다운로드 실패: {0}", result.Ok() ? "a table is unreadable" : result.error->message);

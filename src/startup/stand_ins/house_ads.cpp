@@ -1,5 +1,6 @@
 #include "startup/stand_ins/house_ads.h"
 
+#include "platform/device.h"
 #include "startup/stand_ins/house_ad_panel.h"
 #include "startup/stand_ins/stand_in_faults.h"
 #include "startup/stand_ins/system_sheet.h"
@@ -9,6 +10,11 @@ namespace {
 
 constexpr int kNoFill = 3;
 constexpr int kBannerOrder = 90;  // above the scene, below its popups
+// Like a real service, it takes a few seconds to start, and needs the network to fetch an ad and to play it.
+constexpr double kStartSeconds = 3;
+constexpr double kNetworkCheckSeconds = 1;
+
+bool IsOnline() { return Device::Current().IsOnline(); }
 
 // One ad's state, on a node of its own so that its timers and its panel end with it.
 class AdSlot : public Component {
@@ -16,7 +22,14 @@ class AdSlot : public Component {
   explicit AdSlot(AdRequest request) : request(std::move(request)) {}
 
   void Load() {
-    AfterReal(0, [this] {
+    loading.Stop();
+    Fetch(0);
+  }
+
+  // Offline, the request waits for the network.
+  void Fetch(double delay) {
+    loading = AfterReal(delay, [this] {
+      if (!IsOnline()) return Fetch(kNetworkCheckSeconds);
       isLoaded = !StandInFaults::Has(StandInFault::AdLoad);
       if (!isLoaded) return request.callbacks.onFailedToLoad(kNoFill);
       request.callbacks.onLoaded();
@@ -25,7 +38,7 @@ class AdSlot : public Component {
   }
 
   void Show() {
-    if (!std::exchange(isLoaded, false) || StandInFaults::Has(StandInFault::AdShow)) {
+    if (!std::exchange(isLoaded, false) || !IsOnline() || StandInFaults::Has(StandInFault::AdShow)) {
       AfterReal(0, request.callbacks.onFailedToShow);
       return;
     }
@@ -60,6 +73,7 @@ class AdSlot : public Component {
   }
 
   AdRequest request;
+  Handle loading;
 };
 
 class HouseAd : public Ad {
@@ -81,7 +95,7 @@ class HouseAd : public Ad {
 
 void HouseAds::Initialize(const AdServiceConfig&, std::function<void(const std::string&)> onReady) {
   // Nothing is learned about the player, so there is nothing to consent to.
-  if (!StandInFaults::Has(StandInFault::AdConsent)) AfterReal(0, [onReady] { onReady("NotRequired"); });
+  if (!StandInFaults::Has(StandInFault::AdConsent)) AfterReal(kStartSeconds, [onReady] { onReady("NotRequired"); });
 }
 
 std::unique_ptr<Ad> HouseAds::CreateAd(AdRequest request) {

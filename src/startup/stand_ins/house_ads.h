@@ -1,4 +1,5 @@
-// The stand-in for an ad service: panels that advertise the game's own corners. They need no network and earn nothing.
+// The stand-in for an ad service: panels that advertise the game's own corners. They earn nothing, but like a real
+// service they take a moment to load, and neither load nor play without the network.
 #pragma once
 
 #include "foundation/singleton.h"

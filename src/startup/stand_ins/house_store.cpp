@@ -37,17 +37,31 @@ ui::View ConfirmSheet(HouseStore& store, const ShopData& offer) {
                      ui::Gap(40) | ui::FillX;
   ui::View note = ui::Stack(theme::Note(Str::StoreChargesNothing)) | ui::Padding(40) | ui::FillX |
                   ui::Background({Rgb(0xE3F6DA), 44});
+  ui::View card = ui::Row(theme::Note(Str::StorePayWith, theme::kBody.Left()) | ui::Grow,
+                          theme::ButtonWith(ui::Row(ui::Icon("Icon/credit-card", 90),
+                                                    ui::Label("", theme::kLabel.Sized(56)) | FIELD(store, txCard)) |
+                                                ui::Gap(20),
+                                            ACTION(store, OnClickCard), {kWhite, 900, 140}) |
+                              ui::Name("btStoreCard")) |
+                  ui::Gap(30) | ui::FillX;
+  ui::View declined = ui::Stack(theme::Note(Str::StorePaymentDeclined)) | ui::Padding(40) | ui::FillX |
+                      ui::Background({Rgb(0xFBE1E1), 44}) | ui::Hidden | FIELD(store, txDeclined);
   ui::View buttons = theme::ButtonRow(
       theme::Button(Str::Cancel, ACTION(store, OnClickCancel), {theme::kBlue}) | ui::Name("btStoreCancel"),
       theme::Button(Str::Buy, ACTION(store, OnClickPay)) | ui::Name("btStoreBuy"));
-  return SystemSheet("Icon/shopping-bags", Str::StoreName, ui::Views::Of(product, note, buttons));
+  return SystemSheet("Icon/shopping-bags", Str::StoreName,
+                     ui::Views::Of(product, note, std::move(card) | FIELD(store, objPayment), declined, buttons));
 }
+
+// A store answers for a card that declines as soon as it has asked the bank.
+std::string CardName(bool isDeclined) { return Localize(isDeclined ? Str::StoreCardDeclines : Str::StoreCardApproves); }
 
 }  // namespace
 
 void HouseStore::Initialize(const std::vector<std::string>& productIds, StoreListener& newListener) {
   listener = &newListener;
   AfterReal(0, [this, productIds] {
+    if (!Device::Current().IsOnline()) return listener->OnInitializeFailed("PurchasingUnavailable", "No connection");
     if (StandInFaults::Has(StandInFault::StoreStart))
       return listener->OnInitializeFailed("PurchasingUnavailable", "The store is closed");
     std::vector<StoreProduct> products;
@@ -66,19 +80,31 @@ void HouseStore::InitiatePurchase(const std::string& productId) {
     return;
   }
   openProductId = productId;
+  wasDeclined = false;
   sheet = ShowAboveGame(*this, ConfirmSheet(*this, *offer));
+  txCard->SetText(CardName(isCardDeclined));
+}
+
+void HouseStore::OnClickCard() {
+  isCardDeclined = !isCardDeclined;
+  txCard->SetText(CardName(isCardDeclined));
 }
 
 void HouseStore::OnClickPay() {
-  sheet->Destroy();
-  if (StandInFaults::Has(StandInFault::StorePayment))
-    return listener->OnPurchaseFailed(openProductId, "PaymentDeclined");
-  listener->ProcessPurchase(openProductId);
+  if (!isCardDeclined && !StandInFaults::Has(StandInFault::StorePayment)) {
+    sheet->Destroy();
+    return listener->ProcessPurchase(openProductId);
+  }
+  // The sheet says so, and the purchase ends as failed when the player closes it.
+  wasDeclined = true;
+  objPayment->Hide();
+  sheet->Find("btStoreBuy")->Hide();
+  txDeclined->Show();
 }
 
 void HouseStore::OnClickCancel() {
   sheet->Destroy();
-  listener->OnPurchaseFailed(openProductId, "UserCancelled");
+  listener->OnPurchaseFailed(openProductId, wasDeclined ? "PaymentDeclined" : "UserCancelled");
 }
 
 }  // namespace zorvane

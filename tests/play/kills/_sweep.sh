@@ -41,6 +41,12 @@ part '#! totals' '' >"$scratch/totals"
 [[ -s $scratch/play && -s $scratch/totals ]] || { echo "$road: a part is missing"; exit 1; }
 # The options of the road, whose tables are found from this folder.
 read -ra options <<<"$(sed -n 's/^# options: //p' "$here/$road.road" | head -n 1)"
+# A road plays offline, unless its options say --online: ads and the store need the network.
+network=(--offline)
+for ((i = 0; i < ${#options[@]}; i++)); do
+  [[ ${options[i]} == --online ]] && network=() && unset 'options[i]'
+done
+options=("${options[@]}")
 for ((i = 1; i < ${#options[@]}; i++)); do
   [[ ${options[i - 1]} == --table ]] && options[i]=${options[i]/=/=$here/}
 done
@@ -50,7 +56,7 @@ commands() { grep -cv '^\s*\(#.*\)\?$' "$1" || true; }
 
 play() {  # play DATA SCRIPT: runs it and keeps the answers
   # In a shell of its own, which reports no kill.
-  ("$programs/playtest" --offline "${options[@]}" --data "$1" "$2" >"$2.answers" 2>"$2.errors"; exit $?) 2>/dev/null
+  ("$programs/playtest" "${network[@]}" "${options[@]}" --data "$1" "$2" >"$2.answers" 2>"$2.errors"; exit $?) 2>/dev/null
 }
 
 # Plays the road to its end once, counting its frames, and finishes as after a restart.

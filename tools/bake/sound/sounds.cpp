@@ -8,6 +8,7 @@ namespace zorvane::bake {
 namespace {
 
 constexpr char kSoundVersion[] = "sound 1\n";
+constexpr char kMusicVersion[] = "music 2\n";
 constexpr int kMusicRate = 32000;
 // Music lies well under the effects, and is levelled by its loudest passage; an effect by its loudest moment.
 constexpr double kMusicDecibels = -23;
@@ -120,10 +121,15 @@ Job SoundJob(const std::string& name, const std::string& source, const std::stri
           }};
 }
 
+// Music stays in memory for the whole game, so it is kept small: Vorbis keeps every sample in its place, which the
+// rhythm game relies on.
 Job ScoreJob(const std::string& abc, const std::string& origin) {
   const std::string name(Trim(HeaderLine(abc, "T:")));
   if (name.empty()) throw ContentError("needs a T: line with the sound's name");
-  return SoundJob(name, abc, origin, [abc](const Studio& studio) { return MakeMusic(studio, abc); });
+  return {origin, kMusicVersion + name + "\n" + abc, [name, abc](Products& products) {
+            const Studio studio(products.Scratch());
+            products.Write("Audio/" + name + ".ogg", studio.Vorbis(MakeMusic(studio, abc)));
+          }};
 }
 
 Job EffectJob(const std::string& line, const std::string& origin) {

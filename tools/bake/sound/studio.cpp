@@ -87,4 +87,10 @@ Samples Studio::Sox(const Samples* input, const std::vector<std::string>& effect
   return sound;
 }
 
+std::string Studio::Vorbis(const Samples& sound) const {
+  WriteFile(File("in.wav"), sound.Wav());
+  Run({"sox", "-R", "-D", "-V1", File("in.wav"), "-C", "5", File("out.ogg")});
+  return ReadFile(File("out.ogg"));
+}
+
 }  // namespace zorvane::bake

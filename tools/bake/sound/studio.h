@@ -18,6 +18,8 @@ class Studio {
   Samples Perform(const std::string& abc, int rate, int channels) const;
   // Without `input` the first effect must be "synth".
   Samples Sox(const Samples* input, const std::vector<std::string>& effects) const;
+  // The file of an Ogg Vorbis stream of the same length.
+  std::string Vorbis(const Samples& sound) const;
 
  private:
   // Returns what the program printed; throws when it fails.

@@ -171,6 +171,9 @@ bool DrivePast(Stage& stage, double score) {
     driver.Drive(game.mapManager->fDistance + kStretchMetres, kQuickestReaction);
     if (Time::Scale() == 0) Finger(stage).Tap("PopupBoxTrophy/OnClickClose");
   }
+  // The trophy for the score itself may open a moment after the frame that passes it.
+  if (game.isGame && stage.TryUntil([] { return Time::Scale() == 0; }, 0.5))
+    Finger(stage).Tap("PopupBoxTrophy/OnClickClose");
   return game.isGame;
 }
 
