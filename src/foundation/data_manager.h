@@ -21,9 +21,9 @@ class DataManager : public Singleton<DataManager> {
   Subject<> OnExpReflash;
 
   // Pays one reward at once, and saves the blocks that it changed; the caller saves those of its claim in the same
-  // step, so that they reach the disk together. With `seen`,
-  // what the grant shows (counters redrawn, badges, the episode popup, the map's news) is added there instead, for the
-  // caller to run when the reward is shown; the records have changed either way. See "foundation/reward_grants.h".
+  // step, so that they reach the disk together. With `seen`, what the grant shows (counters redrawn, badges, the
+  // episode popup, the map's news) is added there instead, for the caller to run when the reward is shown; the records
+  // have changed either way. See "foundation/reward_grants.h".
   void SaveRewardItem(const FO_RewardData& reward, std::vector<Action>* seen = nullptr);
 
   // What the end of an episode (by its number) or of a find event pays, as the record of the popup that shows it.

@@ -81,7 +81,7 @@ void FOManager::AddQuest(const FO_QuestData& quest, std::vector<Action>* seen) {
   ForgetFinds(quest.QuestID);
   if (quest.QuestType != EQuestType::Default) return;
   if (seen) {
-    seen->push_back([this, &quest] { Introduce(quest); });
+    seen->push_back([this, quest] { Introduce(quest); });
   } else {
     Introduce(quest);
   }

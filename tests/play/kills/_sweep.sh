@@ -85,13 +85,13 @@ way_commands=$(commands "$scratch/way")
 decisions=$(grep -c '^#! decided$' "$scratch/play" || true)
 start=$(answer $((way_commands + 1)))
 road_frames=$(($(answer $((way_commands + $(commands "$scratch/play") + decisions + 2))) - start))
-decided_frames=1
+decided_frames=0
 if ((decisions)); then
   decided_frames=$(($(answer $((way_commands + 2 + $(sed '/^#! decided$/q' "$scratch/play" | commands /dev/stdin)))) - start))
 fi
 expected=$(finish "$scratch/unkilled.data" "the unkilled road")
-# Killed at once: the road never happened. A kill before the game has decided may leave that too, and so may one at the
-# first frame, since a frame's commit is written during the frame after it.
+# Killed at once: the road never happened. A kill before the game has decided may leave that too, and so may one in the
+# frame after the decision, since a frame's commit is written during the frame after it.
 { cat "$scratch/way"; echo die; } >"$scratch/never"
 status=0
 play "$scratch/never.data" "$scratch/never" || status=$?
@@ -104,7 +104,7 @@ if [[ -n $every ]]; then
   for ((frame = 1; frame <= road_frames; frame++)); do kills+=("$frame"); done
   for ((frame = road_frames + 30; frame <= road_frames + autosave_frames - 30; frame += 30)); do kills+=("$frame"); done
 else
-  for frame in 1 2 3 4 6 10 20 $((road_frames / 2)) "$road_frames" $((road_frames + 900)) \
+  for frame in 1 2 3 10 $((road_frames / 2)) "$road_frames" $((road_frames + 900)) \
     $((road_frames + 1800)); do
     ((frame >= 1)) && kills+=("$frame")
   done
@@ -123,7 +123,7 @@ for frame in $(printf '%s\n' "${kills[@]}" | sort -nu); do
     exit 1
   fi
   totals=$(finish "$data" "a kill at frame $frame")
-  if [[ $totals != "$expected" && (frame -gt decided_frames || $totals != "$never") ]]; then
+  if [[ $totals != "$expected" && (frame -gt $((decided_frames + 1)) || $totals != "$never") ]]; then
     echo "$road: killed at frame $frame of $road_frames, the player ends with"
     diff <(echo "$expected") <(echo "$totals") | sed -n 's/^>/   /p' || true
     echo "  instead of"
