@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/core/world.h"
@@ -164,6 +165,33 @@ TEST_F(LifetimeTest, AClipAddsToThePlaceOfItsNodeAndFiresEachEventOnce) {
   Run(100);
   EXPECT_EQ(node.WorldPosition().x, 10);
   EXPECT_THAT(trace, ElementsAre("begin", "beat", "beat"));
+}
+
+// The frame loop slows the drawing once nothing happens: a movement that ends counts as something happening while it
+// runs, and one that loops for ever does not.
+TEST_F(LifetimeTest, OnlyMovementsThatEndCountAsSomethingHappening) {
+  Node& node = world.Scene().AddChild();
+  auto& animator = node.AddComponent<Animator>();
+  animator.Add(Clip("Shine").Scale({{0, 1}, {1, 2}}).Loop());
+  animator.Add(Clip("Grow").Scale({{0, 0}, {0.5f, 1}}));
+  const auto moves = [&](int frames) {
+    const std::uint64_t before = OneOffMotionSteps();
+    Run(frames);
+    return OneOffMotionSteps() != before;
+  };
+
+  animator.Play("Shine");
+  EXPECT_FALSE(moves(200));
+  animator.Play("Grow");
+  EXPECT_TRUE(moves(1));
+  Run(40);
+  EXPECT_FALSE(moves(10));
+
+  node.AddComponent<Component>().StartRoutine(FadeTo(&node, 0, 0.5f));
+  EXPECT_TRUE(moves(1));
+  EXPECT_TRUE(moves(28));
+  Run(5);
+  EXPECT_FALSE(moves(10));
 }
 
 }  // namespace
