@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
 #include "engine/anim/tween.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
@@ -191,6 +192,15 @@ TEST_F(LifetimeTest, OnlyMovementsThatEndCountAsSomethingHappening) {
   EXPECT_TRUE(moves(1));
   EXPECT_TRUE(moves(28));
   Run(5);
+  EXPECT_FALSE(moves(10));
+
+  ParticleStyle sparkle{.bursts = {{.time = 0, .count = 3}}, .life = 0.2f, .repeatEvery = 0.5f};
+  world.Scene().AddChild().AddComponent<ParticleEmitter>(sparkle);
+  EXPECT_FALSE(moves(100));
+  sparkle.repeatEvery = 0;
+  world.Scene().AddChild().AddComponent<ParticleEmitter>(sparkle);
+  EXPECT_TRUE(moves(1));
+  Run(20);
   EXPECT_FALSE(moves(10));
 }
 

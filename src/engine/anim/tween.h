@@ -23,8 +23,9 @@ Routine MoveTo(Ref<Node> node, Vec2 world, float seconds, Ease ease = Ease::InOu
 Routine ScaleTo(Ref<Node> node, float scale, float seconds, Ease ease = Ease::Out);
 Routine FadeTo(Ref<Node> node, float alpha, float seconds);
 
-// Counts the steps of one-off movements: tweens, and clips that do not loop. What loops or moves by itself forever
-// (clouds, shine, bobbing) does not count, so a change in this count tells that something happened on the screen.
+// Counts the steps of one-off movements: tweens, clips that do not loop and bursts of particles that do not repeat.
+// What loops or moves by itself forever (clouds, shine, bobbing) does not count, so a change in this count tells that
+// something happened on the screen.
 std::uint64_t OneOffMotionSteps();
 void NoteOneOffMotionStep();
 
