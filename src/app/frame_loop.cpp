@@ -3,8 +3,10 @@
 #include <thread>
 
 #include "app/game.h"
+#include "engine/anim/tween.h"
 #include "engine/core/input.h"
 #include "engine/draw/renderer.h"
+#include "foundation/popup/popup_box.h"
 #include "platform/window.h"
 
 namespace zorvane {
@@ -17,8 +19,14 @@ constexpr std::chrono::duration<double> kShortestFrame{1.0 / 62};
 
 FrameLoop::FrameLoop(Window& window, Renderer& renderer, Game& game) : window(window), renderer(renderer), game(game) {}
 
-bool FrameLoop::IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastInput, std::int64_t frame) {
-  return now - lastInput < kCalmAfter || frame % kCalmFramesADraw == 0;
+FrameLoop::Happenings FrameLoop::Now(Game& game) {
+  World& world = game.GetWorld();
+  PopupBox* popups = PopupBox::Existing();
+  return {OneOffMotionSteps(), world.SceneKey(), world.IsChangingScene(), popups ? popups->GetPopupCount() : 0};
+}
+
+bool FrameLoop::IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastEvent, std::int64_t frame) {
+  return now - lastEvent < kCalmAfter || frame % kCalmFramesADraw == 0;
 }
 
 bool FrameLoop::Step() {
@@ -30,11 +38,15 @@ bool FrameLoop::Step() {
   if (events.closeRequested) return false;
 
   game.SetWindowSize(window.Width(), window.Height());
-  if (!events.input.empty()) lastInput = now;
+  if (!events.input.empty()) lastEvent = now;
   uncovered = uncovered || events.uncovered;
   for (InputEvent& event : events.input) world.GetInput().Push(std::move(event));
   world.RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
-  if (IsDrawn(now, lastInput, ++frame) || uncovered) {
+  if (Happenings happenings = Now(game); happenings != seen) {
+    seen = std::move(happenings);
+    lastEvent = now;
+  }
+  if (IsDrawn(now, lastEvent, ++frame) || uncovered) {
     renderer.DrawToWindow(uncovered);
     uncovered = false;
   }

@@ -1,11 +1,15 @@
 // The player's loop: the window's input in, one frame of the game, the picture out, held to the display's pace.
 //
-// The game's logic runs every frame. A frame that would look the same as the one shown is not drawn, and once nobody
-// has touched the game for a while the picture is brought up to date only a few times a second, which slows what moves
-// by itself (clouds, shine, bobbing) without slowing the game. The first touch brings it back to every frame.
+// The game's logic runs every frame. A frame that would look the same as the one shown is not drawn, and once nothing
+// has happened for a while the picture is brought up to date only a few times a second, which slows what moves by
+// itself (clouds, shine, bobbing) without slowing the game. A touch brings it back to every frame, and so does whatever
+// the game does by itself: a scene that loads, a popup that opens or closes, a one-off movement such as a reward that
+// flies or a popup that grows in.
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 namespace zorvane {
 
@@ -25,15 +29,27 @@ class FrameLoop {
   // Runs one frame. False once the window or the game asks to end.
   bool Step();
 
-  // Whether the frame at `now` is drawn, when the last input came at `lastInput` and this is frame `frame`.
-  static bool IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastInput, std::int64_t frame);
+  // What the game shows, as far as the drawing rate cares: a change in any of it is an event.
+  struct Happenings {
+    std::uint64_t oneOffMotionSteps = 0;
+    std::string scene;
+    bool changingScene = false;
+    int popups = 0;
+
+    bool operator==(const Happenings&) const = default;
+  };
+  static Happenings Now(Game& game);
+
+  // Whether the frame at `now` is drawn, when the last touch or event came at `lastEvent` and this is frame `frame`.
+  static bool IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastEvent, std::int64_t frame);
 
  private:
   Window& window;
   Renderer& renderer;
   Game& game;
   SteadyClock::time_point last = SteadyClock::now();
-  SteadyClock::time_point lastInput = last;
+  SteadyClock::time_point lastEvent = last;
+  Happenings seen;
   std::int64_t frame = 0;
   bool uncovered = true;
 };

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/particle_emitter.h"
+#include "engine/anim/tween.h"
 #include "engine/core/time.h"
 #include "engine/core/workers.h"
 #include "engine/core/world.h"
@@ -164,6 +166,42 @@ TEST_F(LifetimeTest, AClipAddsToThePlaceOfItsNodeAndFiresEachEventOnce) {
   Run(100);
   EXPECT_EQ(node.WorldPosition().x, 10);
   EXPECT_THAT(trace, ElementsAre("begin", "beat", "beat"));
+}
+
+// The frame loop slows the drawing once nothing happens: a movement that ends counts as something happening while it
+// runs, and one that loops for ever does not.
+TEST_F(LifetimeTest, OnlyMovementsThatEndCountAsSomethingHappening) {
+  Node& node = world.Scene().AddChild();
+  auto& animator = node.AddComponent<Animator>();
+  animator.Add(Clip("Shine").Scale({{0, 1}, {1, 2}}).Loop());
+  animator.Add(Clip("Grow").Scale({{0, 0}, {0.5f, 1}}));
+  const auto moves = [&](int frames) {
+    const std::uint64_t before = OneOffMotionSteps();
+    Run(frames);
+    return OneOffMotionSteps() != before;
+  };
+
+  animator.Play("Shine");
+  EXPECT_FALSE(moves(200));
+  animator.Play("Grow");
+  EXPECT_TRUE(moves(1));
+  Run(40);
+  EXPECT_FALSE(moves(10));
+
+  node.AddComponent<Component>().StartRoutine(FadeTo(&node, 0, 0.5f));
+  EXPECT_TRUE(moves(1));
+  EXPECT_TRUE(moves(28));
+  Run(5);
+  EXPECT_FALSE(moves(10));
+
+  ParticleStyle sparkle{.bursts = {{.time = 0, .count = 3}}, .life = 0.2f, .repeatEvery = 0.5f};
+  world.Scene().AddChild().AddComponent<ParticleEmitter>(sparkle);
+  EXPECT_FALSE(moves(100));
+  sparkle.repeatEvery = 0;
+  world.Scene().AddChild().AddComponent<ParticleEmitter>(sparkle);
+  EXPECT_TRUE(moves(1));
+  Run(20);
+  EXPECT_FALSE(moves(10));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/anim/animator.h"
 
+#include "engine/anim/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "platform/log.h"
@@ -68,6 +69,7 @@ void Animator::Update() {
     nextEvent = 0;
   }
   playing = time < length;
+  if (!clips[current].loops) NoteOneOffMotionStep();
   Apply();
   FireEventsUpTo(time);
 }

@@ -1,6 +1,7 @@
 #include "engine/anim/particle_emitter.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/draw/painter.h"
@@ -36,6 +37,8 @@ void ParticleEmitter::OnEnable() {
 
 void ParticleEmitter::Update() {
   if (!playing) return;
+  // A burst that does not repeat, such as a reward that flies to its counter, is something happening.
+  if (style.repeatEvery <= 0) NoteOneOffMotionStep();
   const float delta = UnscaledAnimation::DeltaFor(GetNode());
   time += delta;
   EmitDueBursts();

@@ -3,13 +3,24 @@
 #include "engine/core/time.h"
 
 namespace zorvane {
+namespace {
+
+std::uint64_t oneOffMotionSteps = 0;
+
+}  // namespace
+
+std::uint64_t OneOffMotionSteps() { return oneOffMotionSteps; }
+
+void NoteOneOffMotionStep() { ++oneOffMotionSteps; }
 
 Routine Tween(float seconds, std::function<void(float)> apply, Ease ease, Clock clock) {
   for (float elapsed = 0; elapsed < seconds; elapsed += clock == Clock::Game ? Time::Delta() : Time::RealDelta()) {
     apply(Evaluate(ease, elapsed / seconds));
+    NoteOneOffMotionStep();
     co_await NextFrame();
   }
   apply(1);
+  NoteOneOffMotionStep();
 }
 
 Routine MoveTo(Ref<Node> node, Vec2 world, float seconds, Ease ease, float arc) {

@@ -4,6 +4,7 @@
 //   StartRoutine(Tween(0.8f, [this](float t) { gauge->fillAmount = t; }));
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/anim/ease.h"
@@ -21,5 +22,11 @@ Routine Tween(float seconds, std::function<void(float)> apply, Ease ease = Ease:
 Routine MoveTo(Ref<Node> node, Vec2 world, float seconds, Ease ease = Ease::InOut, float arc = 0);
 Routine ScaleTo(Ref<Node> node, float scale, float seconds, Ease ease = Ease::Out);
 Routine FadeTo(Ref<Node> node, float alpha, float seconds);
+
+// Counts the steps of one-off movements: tweens, clips that do not loop and bursts of particles that do not repeat.
+// What loops or moves by itself forever (clouds, shine, bobbing) does not count, so a change in this count tells that
+// something happened on the screen.
+std::uint64_t OneOffMotionSteps();
+void NoteOneOffMotionStep();
 
 }  // namespace zorvane

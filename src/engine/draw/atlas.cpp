@@ -34,6 +34,9 @@ constexpr std::size_t kUploadBytesPerFrame = 4 * kMegabyte;
 constexpr std::size_t kMostGlyphBytes = 16 * kMegabyte;
 // A frame or a scene's load that waits for pictures decodes them on this many threads, each holding a whole picture.
 constexpr std::size_t kMostDecodingThreads = 8;
+// What the workers decode ahead of need waits in memory until a frame stores it, a few megabytes a frame: they begin
+// no more of it while this much waits.
+constexpr std::size_t kMostWaitingBytes = 24 * kMegabyte;
 
 std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
 
@@ -62,6 +65,8 @@ struct Atlas::Job {
   int ahead = kLevelsAhead;
   std::atomic<bool> claimed = false;
   std::vector<Bitmap> levels;
+  std::size_t bytes = 0;
+  std::atomic<std::size_t>* waiting = nullptr;  // what counts the decoded levels that wait, if anything
   std::promise<void> promise;
   std::shared_future<void> done = promise.get_future().share();
 
@@ -69,9 +74,11 @@ struct Atlas::Job {
     return request.grey == other.grey && request.level <= other.level && other.level <= request.level + ahead;
   }
   bool IsDone() const { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
-  void Run() {
+  void Run(std::atomic<std::size_t>* counter = nullptr) {
     if (claimed.exchange(true)) return;
     levels = Decode(*request.file, request.grey, request.level, ahead);
+    for (const Bitmap& level : levels) bytes += PageBytes(level.width, level.height);
+    if ((waiting = counter)) *waiting += bytes;
     promise.set_value();
   }
 };
@@ -99,19 +106,29 @@ class Atlas::Decoder {
     wake.notify_one();
   }
 
+  // The levels of a job that its worker counted are stored, or dropped.
+  void Stored(Job& job) {
+    if (!job.waiting) return;
+    {
+      const std::scoped_lock lock(mutex);
+      *std::exchange(job.waiting, nullptr) -= job.bytes;
+    }
+    wake.notify_all();
+  }
+
  private:
   void Work() {
     for (;;) {
       std::shared_ptr<Job> job;
       {
         std::unique_lock lock(mutex);
-        wake.wait(lock, [&] { return stopping || !urgent.empty() || !later.empty(); });
+        wake.wait(lock, [&] { return stopping || !urgent.empty() || (!later.empty() && waiting < kMostWaitingBytes); });
         if (stopping) return;
         auto& queue = urgent.empty() ? later : urgent;
         job = std::move(queue.front());
         queue.pop_front();
       }
-      job->Run();
+      job->Run(&waiting);
     }
   }
 
@@ -119,6 +136,7 @@ class Atlas::Decoder {
   std::condition_variable wake;
   std::deque<std::shared_ptr<Job>> urgent;
   std::deque<std::shared_ptr<Job>> later;
+  std::atomic<std::size_t> waiting = 0;
   bool stopping = false;
   std::vector<std::jthread> threads;  // last, so that they end before the rest goes
 };
@@ -231,6 +249,8 @@ void Atlas::Finish(std::size_t uploadBytes) {
 // Stores a finished job and forgets it.
 void Atlas::Finish(Job& job) {
   Store(job);
+  job.levels.clear();
+  decoder->Stored(job);
   auto& mine = pending[job.request.file];
   std::erase(mine, &job);
   if (mine.empty()) pending.erase(job.request.file);
