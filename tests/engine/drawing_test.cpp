@@ -2,6 +2,7 @@
 #undef ACTION  // the views have one of their own
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "engine/content/content.h"
@@ -39,6 +40,12 @@ class DrawingTest : public testing::Test {
     EXPECT_TRUE(atlas.LoadWanted());
     return atlas.Picture(sprite, level, false);
   }
+  // The picture at exactly that level, decoding it there if it is not stored.
+  const Atlas::Patch* DrawExactly(Sprite sprite, int level) {
+    if (const Atlas::Patch* patch = atlas.Picture(sprite, level, false, true)) return patch;
+    EXPECT_TRUE(atlas.LoadWanted());
+    return atlas.Picture(sprite, level, false, true);
+  }
   bool IsStored(Sprite sprite, int level) {
     const bool stored = atlas.Picture(sprite, level, false, true) != nullptr;
     atlas.LoadWanted();  // leaves nothing on the list for the next frame
@@ -68,6 +75,66 @@ TEST_F(DrawingTest, PastTheBudgetWhatWasDrawnLongestAgoMakesRoom) {
   EXPECT_FALSE(IsStored(Tile(1), 0));
   EXPECT_LE(atlas.Bytes(), kTwoPages);
   EXPECT_LE(atlas.GetCounts().pagesMade, 2);
+}
+
+// Tiles at four levels come and go in the budget of two pages, frame after frame, three new ones a frame: freed room is
+// joined and filled again, the textures stay within the budget, and no two stored pictures share a texel.
+TEST_F(DrawingTest, RoomThatGoesFreeIsUsedAgainAndNothingOverlaps) {
+  constexpr int kTiles = 108;
+  constexpr int kLevels = 4;
+  std::mt19937 random(19);
+  const auto pick = [&] {
+    return std::pair{static_cast<int>(random() % kTiles), static_cast<int>(random() % kLevels)};
+  };
+  for (int frame = 0; frame < 300; ++frame) {
+    atlas.BeginFrame();
+    for (int k = 0; k < 3; ++k) {
+      const auto [tile, level] = pick();
+      ASSERT_NE(DrawExactly(Tile(tile), level), nullptr) << "frame " << frame;
+    }
+  }
+  EXPECT_LE(atlas.Bytes(), kTwoPages);
+  EXPECT_LE(atlas.GetCounts().pagesMade, 2);
+
+  atlas.BeginFrame();
+  std::vector<std::pair<SDL_Texture*, Rect>> stored;
+  for (int tile = 0; tile < kTiles; ++tile) {
+    for (int level = 0; level < kLevels; ++level) {
+      const Atlas::Patch* patch = atlas.Picture(Tile(tile), level, false, true);
+      if (!patch) continue;
+      const Rect uv = patch->uv;
+      stored.emplace_back(patch->texture, Rect{{std::min(uv.min.x, uv.max.x), std::min(uv.min.y, uv.max.y)},
+                                               {std::max(uv.min.x, uv.max.x), std::max(uv.min.y, uv.max.y)}});
+    }
+  }
+  atlas.LoadWanted();
+  EXPECT_GT(stored.size(), 20u);
+  for (std::size_t a = 0; a < stored.size(); ++a) {
+    for (std::size_t b = a + 1; b < stored.size(); ++b) {
+      const auto& [texture, one] = stored[a];
+      const auto& [other, two] = stored[b];
+      const bool overlap = texture == other && one.min.x < two.max.x && two.min.x < one.max.x &&
+                           one.min.y < two.max.y && two.min.y < one.max.y;
+      ASSERT_FALSE(overlap) << a << " and " << b;
+    }
+  }
+}
+
+// A picture larger than half a page shares a page with others, so that under the budget it takes the room of what was
+// drawn long ago instead of a texture of its own.
+TEST_F(DrawingTest, ALargePictureTakesRoomOnASharedPage) {
+  const Sprite large("FindPicture/Scenery/fair-coaster-5f1215dbca");
+  ASSERT_TRUE(large);
+  ASSERT_GT(large.Pixels().x, 1032);
+  for (int n = 0; n < 40; ++n) {
+    atlas.BeginFrame();
+    ASSERT_NE(Draw(Tile(n), 0), nullptr);
+  }
+  const int before = atlas.GetCounts().pagesMade;
+  atlas.BeginFrame();
+  EXPECT_NE(DrawExactly(large, 0), nullptr);
+  EXPECT_EQ(atlas.GetCounts().pagesMade, before);
+  EXPECT_LE(atlas.Bytes(), kTwoPages);
 }
 
 TEST_F(DrawingTest, AFrameDrawsTheNearestStoredLevelWhileTheWantedOneIsDecoded) {

@@ -279,7 +279,7 @@ Atlas::Job& Atlas::Ask(const Request& request, bool urgent, bool kept) {
   return *job;
 }
 
-int Atlas::LevelFor(float shrink) { return std::min(std::ilogb(std::max(shrink * 0.95f, 1.f)), kLevelCount - 1); }
+int Atlas::LevelFor(float shrink) { return std::min(std::ilogb(std::max(shrink * 1.2f, 1.f)), kLevelCount - 1); }
 
 void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
   // What the last scene asked for and no worker has begun is dropped; what is under way is stored as any other.
@@ -387,15 +387,38 @@ std::size_t Atlas::Bytes() const {
   return bytes;
 }
 
-std::optional<std::pair<int, int>> Atlas::Page::Reserve(int w, int h) {
+std::optional<std::pair<int, int>> Atlas::Page::Reserve(int w, int h, bool loose) {
   for (int i = 0; i < std::ssize(shelves); ++i) {
+    // An empty shelf that was merged from several takes whatever fits, and gives back what is left below it: to the
+    // end of the page, or as another empty shelf.
+    if (Shelf& open = shelves[i]; open.slots.empty() && h <= open.height && !open.Suits(h) && w <= width) {
+      const int rest = open.height - h;
+      open.height = h;
+      if (open.top + h + rest == used) {
+        used -= rest;
+      } else {
+        const int top = open.top + h;
+        shelves[SpareShelf()] = {.top = top, .height = rest};
+      }
+    }
     Shelf& shelf = shelves[i];
-    // An empty shelf that was merged from several takes whatever fits.
-    if (!shelf.Suits(h) && !(shelf.slots.empty() && h <= shelf.height)) continue;
+    if (!shelf.Suits(h) && !(loose && h <= shelf.height)) continue;
     for (int j = 0; j < std::ssize(shelf.slots); ++j) {
       Slot& slot = shelf.slots[j];
       if (!slot.taken && w <= slot.width) {
         slot.taken = true;
+        // What the picture leaves of the slot stays free.
+        if (const int rest = slot.width - w; rest > 0) {
+          slot.width = w;
+          const int x = slot.x + w;
+          const auto spare = std::find_if(shelf.slots.begin(), shelf.slots.end(),
+                                          [](const Slot& other) { return !other.taken && other.width == 0; });
+          if (spare == shelf.slots.end()) {
+            shelf.slots.push_back({.x = x, .width = rest});
+          } else {
+            *spare = {.x = x, .width = rest};
+          }
+        }
         return std::pair{i, j};
       }
     }
@@ -405,9 +428,71 @@ std::optional<std::pair<int, int>> Atlas::Page::Reserve(int w, int h) {
     }
   }
   if (w > width || used + h > height) return std::nullopt;
-  shelves.push_back(
-      {.top = std::exchange(used, used + h), .height = h, .used = w, .slots = {{.width = w, .taken = true}}});
-  return std::pair{static_cast<int>(shelves.size()) - 1, 0};
+  const int spare = SpareShelf();
+  shelves[spare] = {
+      .top = std::exchange(used, used + h), .height = h, .used = w, .slots = {{.width = w, .taken = true}}};
+  return std::pair{spare, 0};
+}
+
+int Atlas::Page::SpareShelf() {
+  const auto spare = std::find_if(shelves.begin(), shelves.end(), [](const Shelf& shelf) { return shelf.height == 0; });
+  if (spare != shelves.end()) return static_cast<int>(spare - shelves.begin());
+  shelves.emplace_back();
+  return static_cast<int>(shelves.size()) - 1;
+}
+
+void Atlas::Page::Tidy(int i) {
+  Shelf& shelf = shelves[i];
+  // Free slots side by side become one, and one at the end of the shelf goes back to its free end.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (Slot& slot : shelf.slots) {
+      if (slot.taken || slot.width == 0) continue;
+      if (slot.x + slot.width == shelf.used) {
+        shelf.used = slot.x;
+        slot.width = 0;
+        joined = true;
+        continue;
+      }
+      for (Slot& next : shelf.slots) {
+        if (!next.taken && next.width > 0 && next.x == slot.x + slot.width) {
+          slot.width += std::exchange(next.width, 0);
+          joined = true;
+        }
+      }
+    }
+  }
+  if (shelf.used == 0) {
+    shelf.slots.clear();
+    // Empty shelves one below the other become one.
+    Shelf* joined = &shelf;
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (Shelf& other : shelves) {
+        if (&other == joined || !other.slots.empty() || other.height == 0) continue;
+        if (other.top == joined->top + joined->height) {
+          joined->height += std::exchange(other.height, 0);
+          grew = true;
+        } else if (other.top + other.height == joined->top) {
+          other.height += std::exchange(joined->height, 0);
+          joined = &other;
+          grew = true;
+        }
+      }
+    }
+  }
+  // Empty shelves at the end of the page give back their height.
+  for (bool shrunk = true; shrunk;) {
+    shrunk = false;
+    for (Shelf& last : shelves) {
+      if (last.slots.empty() && last.height > 0 && last.top + last.height == used) {
+        used = last.top;
+        last.height = 0;
+        shrunk = true;
+      }
+    }
+  }
+  if (used == kWhiteSize && !huge) Empty();
 }
 
 void Atlas::Page::Empty() {
@@ -419,12 +504,12 @@ void Atlas::Page::Empty() {
 // Forgets what lies on the page, so that it can be filled anew.
 void Atlas::Evict(Page& page) {
   for (int shelf = 0; shelf < std::ssize(page.shelves); ++shelf) {
-    for (int slot = 0; slot < std::ssize(page.shelves[shelf].slots); ++slot) Evict(page, shelf, slot);
+    for (int slot = 0; slot < std::ssize(page.shelves[shelf].slots); ++slot) Forget(page, shelf, slot);
   }
   page.Empty();
 }
 
-void Atlas::Evict(Page& page, int shelf, int slot) {
+void Atlas::Forget(Page& page, int shelf, int slot) {
   Slot& place = page.shelves[shelf].slots[slot];
   if (place.owner) {
     const auto& [file, grey, level] = *place.owner;
@@ -437,17 +522,18 @@ void Atlas::Evict(Page& page, int shelf, int slot) {
   }
   place.owner.reset();
   place.taken = false;
+  place.kept = false;
   ++counts.changes;
 }
 
-bool Atlas::EvictFor(int w, int h) {
-  // The place to free: one slot, or a run of whole shelves that are merged into one, or a whole page.
+bool Atlas::EvictFor(int w, int h, bool loose) {
+  // The place to free: slots side by side on a shelf, or a run of whole shelves one below the other that are merged
+  // into one.
   struct Choice {
     Page* page = nullptr;
-    int shelf = 0;
-    int slot = -1;  // -1: shelves from `shelf` to `last`
-    int last = 0;
-    std::int64_t drawn = 0;  // the latest of what it holds
+    std::vector<int> slots;    // on the one shelf; none for a run of shelves
+    std::vector<int> shelves;  // the one, or the run
+    std::int64_t drawn = 0;    // the latest of what it holds
   } best;
   best.drawn = frame - 1;
   const auto drawnAt = [&](const Slot& slot) -> std::optional<std::int64_t> {
@@ -458,27 +544,48 @@ bool Atlas::EvictFor(int w, int h) {
   };
   for (auto& page : pages) {
     if (page->use != Use::Pictures || page->huge) continue;
-    const int count = static_cast<int>(page->shelves.size());
-    for (int i = 0; i < count; ++i) {
-      const Shelf& shelf = page->shelves[i];
-      if (shelf.Suits(h)) {
+    // The shelves from the top down; those merged into others have no height.
+    std::vector<int> order;
+    for (int i = 0; i < std::ssize(page->shelves); ++i) {
+      if (page->shelves[i].height > 0) order.push_back(i);
+    }
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return page->shelves[a].top < page->shelves[b].top; });
+    for (int at = 0; at < std::ssize(order); ++at) {
+      const Shelf& shelf = page->shelves[order[at]];
+      if (loose ? h <= shelf.height : shelf.Suits(h)) {
+        std::vector<int> across;
         for (int j = 0; j < std::ssize(shelf.slots); ++j) {
-          const auto drawn = drawnAt(shelf.slots[j]);
-          if (shelf.slots[j].width >= w && drawn && *drawn < best.drawn) best = {page.get(), i, j, 0, *drawn};
+          if (shelf.slots[j].width > 0) across.push_back(j);
+        }
+        std::sort(across.begin(), across.end(), [&](int a, int b) { return shelf.slots[a].x < shelf.slots[b].x; });
+        for (int first = 0; first < std::ssize(across); ++first) {
+          int width = 0;
+          std::int64_t latest = 0;
+          for (int next = first; next < std::ssize(across); ++next) {
+            const Slot& slot = shelf.slots[across[next]];
+            const auto drawn = drawnAt(slot);
+            latest = drawn ? std::max(latest, *drawn) : frame;
+            if (latest >= best.drawn) break;
+            width += slot.width;
+            // The last slot of the shelf also frees the shelf's free end.
+            if (width + (slot.x + slot.width == shelf.used ? page->width - shelf.used : 0) >= w) {
+              best = {page.get(), {across.begin() + first, across.begin() + next + 1}, {order[at]}, latest};
+              break;
+            }
+          }
         }
       }
-      // Shelves from i on, as many as make the height.
       int height = 0;
       std::int64_t latest = 0;
-      for (int j = i; j < count; ++j) {
-        for (const Slot& slot : page->shelves[j].slots) {
+      for (int next = at; next < std::ssize(order); ++next) {
+        for (const Slot& slot : page->shelves[order[next]].slots) {
           const auto drawn = drawnAt(slot);
           latest = drawn ? std::max(latest, *drawn) : frame;
         }
         if (latest >= best.drawn) break;
-        height += page->shelves[j].height;
+        height += page->shelves[order[next]].height;
         if (height >= h && w <= page->width) {
-          best = {page.get(), i, -1, j, latest};
+          best = {page.get(), {}, {order.begin() + at, order.begin() + next + 1}, latest};
           break;
         }
       }
@@ -486,19 +593,21 @@ bool Atlas::EvictFor(int w, int h) {
   }
   if (!best.page) return false;
   Page& page = *best.page;
-  if (best.slot >= 0) {
-    Evict(page, best.shelf, best.slot);
+  if (!best.slots.empty()) {
+    for (const int slot : best.slots) Forget(page, best.shelves.front(), slot);
+    page.Tidy(best.shelves.front());
     return true;
   }
   int height = 0;
-  for (int j = best.shelf; j <= best.last; ++j) {
-    for (int slot = 0; slot < std::ssize(page.shelves[j].slots); ++slot) Evict(page, j, slot);
+  for (const int j : best.shelves) {
+    for (int slot = 0; slot < std::ssize(page.shelves[j].slots); ++slot) Forget(page, j, slot);
     height += std::exchange(page.shelves[j].height, 0);
     page.shelves[j].slots.clear();
     page.shelves[j].used = 0;
   }
   // Shelves keep their places in the list, which the stored pictures refer to.
-  page.shelves[best.shelf].height = height;
+  page.shelves[best.shelves.front()].height = height;
+  page.Tidy(best.shelves.front());
   return true;
 }
 
@@ -511,17 +620,19 @@ void Atlas::Destroy(Page& page) {
 Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner) {
   const int w = bordered.width;
   const int h = bordered.height;
-  const auto tryPages = [&]() -> std::optional<std::tuple<Page*, int, int>> {
+  const auto tryPages = [&](bool loose = false) -> std::optional<std::tuple<Page*, int, int>> {
     for (auto& candidate : pages) {
       if (candidate->use != use || candidate->huge) continue;
-      if (const auto spot = candidate->Reserve(w, h)) return std::tuple{candidate.get(), spot->first, spot->second};
+      if (const auto spot = candidate->Reserve(w, h, loose))
+        return std::tuple{candidate.get(), spot->first, spot->second};
     }
     return std::nullopt;
   };
-  const bool isHuge = std::max(w, h) > kPageSize / 2;
+  const bool isHuge = w > kPageSize || h + kWhiteSize > kPageSize;
   auto place = isHuge ? std::nullopt : tryPages();
   if (!place && use == Use::Glyphs && std::max(w, h) <= kGlyphPageSize) {
     // Glyphs are few and small, and stay: a page of their own, a quarter of the others.
+    MakeRoom(PageBytes(kGlyphPageSize, kGlyphPageSize));
     Page* page = &AddPage(kGlyphPageSize, kGlyphPageSize);
     page->use = use;
     const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
@@ -531,9 +642,15 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
     const auto isFree = [](const auto& candidate) { return candidate->use == Use::Free && !candidate->huge; };
     auto free = std::find_if(pages.begin(), pages.end(), isFree);
     if (free == pages.end() && Bytes() + PageBytes(kPageSize, kPageSize) > budget) {
-      // Past the budget: the room of what was drawn the longest time ago, or a whole page of such.
-      if (use == Use::Pictures && EvictFor(w, h)) place = tryPages();
-      if (!place) {
+      // Past the budget: room on a taller shelf, or the room of what was drawn the longest time ago, or a whole page
+      // of such.
+      place = tryPages(true);
+      for (const bool loose : {false, true}) {
+        if (!place && use == Use::Pictures && EvictFor(w, h, loose)) place = tryPages(loose);
+      }
+      // What was given back may have emptied a page.
+      free = std::find_if(pages.begin(), pages.end(), isFree);
+      if (!place && free == pages.end()) {
         Page* oldest = nullptr;
         for (auto& candidate : pages) {
           if (candidate->use != Use::Pictures || candidate->huge || candidate->lastDrawn + 1 >= frame ||
@@ -543,6 +660,11 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
         }
         if (oldest) Evict(*oldest);
         free = std::find_if(pages.begin(), pages.end(), isFree);
+        // Else textures of other sizes give back their room for a new page.
+        if (free == pages.end()) {
+          MakeRoom(PageBytes(kPageSize, kPageSize));
+          free = pages.end();
+        }
       }
     }
     if (!place) {
@@ -553,7 +675,7 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
     }
   } else if (!place) {
     // A picture too big to share a page gets one of its own, which goes again when it is forgotten.
-    if (Bytes() + PageBytes(w, h) > budget) Trim();
+    MakeRoom(PageBytes(std::max(w, kWhiteSize), h + kWhiteSize));
     Page* page = &AddPage(std::max(w, kWhiteSize), h + kWhiteSize);
     page->use = use;
     page->huge = true;
@@ -577,6 +699,28 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
           shelf,
           slot,
           frame - 1};
+}
+
+bool Atlas::MakeRoom(std::size_t bytes) {
+  // Pictures of their own are given back before the shared pages, which are slow to make again, and empty ones before
+  // those that hold something.
+  const auto rank = [&](const Page& page) {
+    const bool empty = std::none_of(page.shelves.begin(), page.shelves.end(), [](const Shelf& shelf) {
+      return std::any_of(shelf.slots.begin(), shelf.slots.end(), [](const Slot& slot) { return slot.taken; });
+    });
+    return std::tuple{!page.huge, !empty, page.lastDrawn};
+  };
+  while (Bytes() + bytes > budget) {
+    Page* given = nullptr;
+    for (auto& page : pages) {
+      if (page->use == Use::Glyphs || page->HasKept()) continue;
+      if (page->use == Use::Pictures && page->lastDrawn + 1 >= frame) continue;
+      if (!given || rank(*page) < rank(*given)) given = page.get();
+    }
+    if (!given) return false;
+    Destroy(*given);
+  }
+  return true;
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {

@@ -117,8 +117,14 @@ class Atlas {
     std::int64_t lastDrawn = 0;  // the frame
 
     // The shelf and slot.
-    std::optional<std::pair<int, int>> Reserve(int w, int h);
+    // `loose` takes a shelf of any greater height.
+    std::optional<std::pair<int, int>> Reserve(int w, int h, bool loose = false);
     void Empty();
+    // A place in the list for a new shelf: one merged into another or given back, or a new one.
+    int SpareShelf();
+    // After a picture on shelf i was given back: joins the free room around it, and empties the page once it holds
+    // nothing.
+    void Tidy(int i);
     bool HasKept() const {
       return std::any_of(shelves.begin(), shelves.end(), [](const Shelf& shelf) {
         return std::any_of(shelf.slots.begin(), shelf.slots.end(), [](const Slot& slot) { return slot.kept; });
@@ -134,11 +140,14 @@ class Atlas {
   Page& AddPage(int width, int height);
   void MakePages();
   void Evict(Page& page);
-  void Evict(Page& page, int shelf, int slot);
+  // Forgets the picture in one slot, leaving the shelf as it is.
+  void Forget(Page& page, int shelf, int slot);
   // Makes room for a picture by forgetting the one drawn the longest time ago, if not in this frame or the last, that
   // leaves a slot of that size.
-  bool EvictFor(int w, int h);
+  bool EvictFor(int w, int h, bool loose);
   void Destroy(Page& page);
+  // Gives back whole textures, none that is in sight, until `bytes` more fit in the budget. Returns whether they do.
+  bool MakeRoom(std::size_t bytes);
   Job& Ask(const Request& request, bool urgent, bool kept);
   Job* Pending(const Request& request) const;
   void Finish(std::size_t uploadBytes);
