@@ -137,6 +137,30 @@ TEST_F(DrawingTest, ALargePictureTakesRoomOnASharedPage) {
   EXPECT_LE(atlas.Bytes(), kTwoPages);
 }
 
+// The level is the one nearest the size on the screen: a picture is never shrunk by 1.67 or more, nor enlarged by
+// more than 1.2. On a screen of more than 1.5 million pixels pictures have less detail, down to 85% of the screen's.
+TEST_F(DrawingTest, TheLevelFollowsTheSizeOnTheScreenWithLessDetailOnLargeScreens) {
+  struct Case {
+    Vec2 screen;
+    float shrink;
+    int level;
+  };
+  for (const auto& [screen, shrink, level] : std::vector<Case>{{{540, 960}, 1, 0},
+                                                               {{540, 960}, 1.6f, 0},
+                                                               {{540, 960}, 1.7f, 1},
+                                                               {{540, 960}, 3.3f, 1},
+                                                               {{540, 960}, 3.4f, 2},
+                                                               {{540, 960}, 1000, Atlas::kLevelCount - 1},
+                                                               {{1080, 1920}, 1, 0},
+                                                               {{1080, 1920}, 1.4f, 0},
+                                                               {{1080, 1920}, 1.45f, 1},
+                                                               {{1440, 2560}, 1.4f, 0},
+                                                               {{1440, 2560}, 1.45f, 1}}) {
+    atlas.SetScreenSize(screen);
+    EXPECT_EQ(atlas.LevelFor(shrink), level) << screen.x << "x" << screen.y << " at " << shrink;
+  }
+}
+
 TEST_F(DrawingTest, AFrameDrawsTheNearestStoredLevelWhileTheWantedOneIsDecoded) {
   atlas.BeginFrame();
   const Atlas::Patch* coarse = Draw(Tile(5), 3);

@@ -2,6 +2,7 @@
 // 540 x 960, and in windows as tall as a phone's screen. The first sight of a map is played as a player would, in real
 // time: open it, zoom in on a spot and pan about at the nearest zoom.
 #include <malloc.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -199,7 +200,7 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << 5;
   double heapAtHalf = 0;
-  double residentAtHalf = 0;
+  double mostInFirstHalf = 0;
   for (int round = 0; round < kChanges / 2; ++round) {
     const auto scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + round % kGameScenes);
     if (scene == ESceneType::FindPicture) User().userInfo.currentChapter = 1 + round / kGameScenes % (kLastChapter - 1);
@@ -211,17 +212,23 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
       }
       Draw();
     }
+    // The peaks of the two halves are compared: what is in use at one moment depends on the scene.
     if (round + 1 == kChanges / 4) {
       heapAtHalf = mallinfo2().uordblks;
-      residentAtHalf = Megabytes("VmRSS");
+      mostInFirstHalf = Megabytes("VmHWM");
+      std::ofstream("/proc/self/clear_refs") << 5;
     }
   }
-  const double residentGain = Megabytes("VmRSS") - residentAtHalf;
+  const double mostInSecondHalf = Megabytes("VmHWM");
   const Renderer::AtlasCounts atlas = Renderer::Current().GetAtlasCounts();
   const std::string at = size.height == kSmall.height ? "" : ", " + size.Name();
-  table.Add("most memory in use over 200 scene changes" + at, Megabytes("VmHWM"), mostMegabytes, "MB");
+  table.Add("most memory in use over 200 scene changes" + at, std::max(mostInFirstHalf, mostInSecondHalf),
+            mostMegabytes, "MB");
   table.Add("heap gained over the last 100 of them" + at, (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
-  if (!at.empty()) table.Add("memory in use gained over the last 100 of them" + at, residentGain, 5, "MB");
+  if (!at.empty()) {
+    table.Add("the most memory in use over the last 100, against the first 100" + at,
+              mostInSecondHalf - mostInFirstHalf, 5, "MB");
+  }
   table.Add("the pictures' textures at the end, against their budget" + at, atlas.bytes / double(1 << 20),
             atlas.budget / double(1 << 20), "MB");
 }
@@ -332,10 +339,21 @@ const bench::Area tall("hunt, tall windows", [](bench::Table& table) {
   });
   InLobby(1, kTallest, [&] { MeasurePanning(table, kTallest, 2000 * kFrameSeconds, 2000 * kFrameSeconds); });
 });
-const bench::Area memory("memory", [](bench::Table& table) {
-  InLobby(1, kSmall, [&] { MeasureSceneChanges(table, kSmall, 300); });
-  InLobby(1, kTall, [&] { MeasureSceneChanges(table, kTall, 300); });
-  InLobby(1, kTallest, [&] { MeasureSceneChanges(table, kTallest, 400); });
+// Each window size in a program of its own, as a player's game would be, so that what the areas measured before left in
+// memory is not counted.
+int SceneChangesAt(WindowSize size, double mostMegabytes) {
+  bench::Table table;
+  InLobby(1, size, [&] { MeasureSceneChanges(table, size, mostMegabytes); });
+  return 0;
+}
+const bench::Child smallMemory("memory, small", [] { return SceneChangesAt(kSmall, 300); });
+const bench::Child tallMemory("memory, tall", [] { return SceneChangesAt(kTall, 300); });
+const bench::Child tallestMemory("memory, tallest", [] { return SceneChangesAt(kTallest, 400); });
+const bench::Area memory("memory", [](bench::Table&) {
+  for (const char* child : {"memory, small", "memory, tall", "memory, tallest"}) {
+    int status = 0;
+    waitpid(bench::StartChild(child), &status, 0);
+  }
 });
 
 }  // namespace

@@ -28,6 +28,7 @@ std::map<std::string, std::function<int()>>& Children() {
 Child::Child(std::string_view name, std::function<int()> run) { Children().emplace(name, std::move(run)); }
 
 int StartChild(std::string_view name, const std::vector<std::string>& environment) {
+  std::fflush(stdout);  // what was printed comes before what the child prints
   std::vector<std::string> words = {"bench", "--child", std::string(name)};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());

@@ -24,6 +24,10 @@ constexpr float kOutlineSteps = 4;
 // The budget. What a map's view takes at its finest hardly grows with the screen, which shows the same pictures with
 // fewer texels to a pixel once they are at their own size; what does grow is the interface drawn over it.
 constexpr std::size_t kMegabyte = 1 << 20;
+// Pictures are as detailed as on a screen of at most this many pixels, and never less than this share of that on a
+// larger one; text is always drawn at the screen's own.
+constexpr float kMostDetailedPixels = 1.5e6f;
+constexpr float kLeastDetail = 0.85f;
 constexpr std::size_t kBudgetFloor = 80 * kMegabyte;
 constexpr std::size_t kBudgetPerScreenPixel = 20;
 // What a scene keeps at hand for its whole life takes at most this share of the budget.
@@ -150,6 +154,7 @@ Atlas::~Atlas() {
 
 void Atlas::SetScreenSize(Vec2 size) {
   budget = std::min(kBudgetFloor + static_cast<std::size_t>(size.x * size.y) * kBudgetPerScreenPixel, budgetLimit);
+  detail = std::clamp(std::sqrt(kMostDetailedPixels / std::max(size.x * size.y, 1.f)), kLeastDetail, 1.f);
 }
 
 void Atlas::BeginFrame() {
@@ -279,7 +284,9 @@ Atlas::Job& Atlas::Ask(const Request& request, bool urgent, bool kept) {
   return *job;
 }
 
-int Atlas::LevelFor(float shrink) { return std::min(std::ilogb(std::max(shrink * 1.2f, 1.f)), kLevelCount - 1); }
+int Atlas::LevelFor(float shrink) const {
+  return std::min(std::ilogb(std::max(shrink / detail * 1.2f, 1.f)), kLevelCount - 1);
+}
 
 void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
   // What the last scene asked for and no worker has begun is dropped; what is under way is stored as any other.

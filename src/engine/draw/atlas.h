@@ -75,7 +75,7 @@ class Atlas {
   // decoded first, at that view's level. Makes the textures that the budget allows.
   void Expect(const std::vector<ExpectedPicture>& pictures);
   // The level for a picture that has this many pixels to one on the screen.
-  static int LevelFor(float shrink);
+  int LevelFor(float shrink) const;
   // For a scene that is going: nothing that it drew counts as in sight any more, and the textures beyond the budget
   // are given back.
   void Trim();
@@ -165,6 +165,7 @@ class Atlas {
   std::size_t budget;
   std::size_t budgetLimit = SIZE_MAX;
   std::int64_t frame = 1;
+  float detail = 1;  // of the pictures, against the screen's own
   Counts counts;
 };
 

@@ -188,7 +188,7 @@ void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec
   const Vec2 onTarget = rect.Size() * toTarget.Scale();
   if (!sprite || onTarget.x == 0 || onTarget.y == 0) return;
   const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
-  const Atlas::Patch* patch = atlas.Picture(sprite, Atlas::LevelFor(shrink), grey, exact);
+  const Atlas::Patch* patch = atlas.Picture(sprite, atlas.LevelFor(shrink), grey, exact);
   if (!patch) return;
 
   const Pixel shade = Premultiplied(Shade(color));
