@@ -638,8 +638,8 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
   const bool isHuge = w > kPageSize || h + kWhiteSize > kPageSize;
   auto place = isHuge ? std::nullopt : tryPages();
   if (!place && use == Use::Glyphs && std::max(w, h) <= kGlyphPageSize) {
-    // Glyphs are few and small, and stay: a page of their own, a quarter of the others.
-    MakeRoom(PageBytes(kGlyphPageSize, kGlyphPageSize));
+    // Glyphs are few and small, and stay: a page of their own, a quarter of the others, which may pass the budget by
+    // a little rather than give back a larger page.
     Page* page = &AddPage(kGlyphPageSize, kGlyphPageSize);
     page->use = use;
     const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
