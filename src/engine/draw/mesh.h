@@ -42,8 +42,15 @@ struct Mesh {
     vertices.push_back(vertex);
     return static_cast<int>(vertices.size()) - 1 - batches.back().firstVertex;
   }
-  void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
-  void Quad(int a, int b, int c, int d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
+  void Triangle(int a, int b, int c) {
+    indices.push_back(a);
+    indices.push_back(b);
+    indices.push_back(c);
+  }
+  void Quad(int a, int b, int c, int d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
   // Whether drawing it would give the same pixels as drawing `other`, on textures that hold what they held then.
   bool SameAs(const Mesh& other) const {
     const auto sameVertex = [](const Vertex& a, const Vertex& b) {
