@@ -193,17 +193,23 @@ double Megabytes(const std::string& field) {
   return kilobytes / 1024;
 }
 
-// The lobby takes turns with every other scene, and the hunt with every chapter.
+// The lobby takes turns with the other scenes: every other time with the hunt, in each chapter in turn, and in between
+// with the rest. The last 100 changes repeat the first 100, so that the peaks of the two halves compare like with like.
 void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
   constexpr int kChanges = 200;
-  constexpr int kGameScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::Lobby);
+  constexpr int kOtherScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::FindPicture);
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << 5;
   double heapAtHalf = 0;
   double mostInFirstHalf = 0;
   for (int round = 0; round < kChanges / 2; ++round) {
-    const auto scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + round % kGameScenes);
-    if (scene == ESceneType::FindPicture) User().userInfo.currentChapter = 1 + round / kGameScenes % (kLastChapter - 1);
+    const int step = round % (kChanges / 4);
+    auto scene = ESceneType::FindPicture;
+    if (step % 2 == 0) {
+      User().userInfo.currentChapter = 1 + step / 2 % (kLastChapter - 1);
+    } else {
+      scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + 1 + step / 2 % kOtherScenes);
+    }
     for (const ESceneType next : {scene, ESceneType::Lobby}) {
       LoadScene(next);
       for (int frame = 0; frame < 20; ++frame) {
