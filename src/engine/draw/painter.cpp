@@ -44,16 +44,20 @@ void DropRepeats(std::vector<Vec2>& points, bool closed) {
   if (closed && points.size() > 1 && same(points.front(), points.back())) points.pop_back();
 }
 
-// The step from point i that moves both of its edges one unit to their right.
-Vec2 Mitre(const std::vector<Vec2>& points, int i, bool closed) {
+// For each point, the step that moves both of its edges one unit to their right. `normals` is room for the edges'.
+void Mitres(const std::vector<Vec2>& points, bool closed, std::vector<Vec2>& normals, std::vector<Vec2>& mitres) {
   const int count = static_cast<int>(points.size());
-  const auto normalOfEdge = [&](int from) {
-    from = closed ? (from + count) % count : std::clamp(from, 0, count - 2);
+  normals.resize(closed ? count : count - 1);
+  for (int from = 0; from < std::ssize(normals); ++from) {
     const Vec2 along = (points[(from + 1) % count] - points[from]).Normalized();
-    return Vec2{along.y, -along.x};
-  };
-  const Vec2 mean = (normalOfEdge(i - 1) + normalOfEdge(i)) / 2;
-  return mean / std::max(Dot(mean, mean), 1 / (kLongestMitre * kLongestMitre));
+    normals[from] = {along.y, -along.x};
+  }
+  const auto edge = [&](int from) { return closed ? (from + count) % count : std::clamp(from, 0, count - 2); };
+  mitres.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 mean = (normals[edge(i - 1)] + normals[edge(i)]) / 2;
+    mitres[i] = mean / std::max(Dot(mean, mean), 1 / (kLongestMitre * kLongestMitre));
+  }
 }
 
 // Cuts ears off the outline until one triangle is left.
@@ -249,9 +253,10 @@ void Painter::FillTraced(const Paint& paint, bool convex) {
 
   // Each point becomes a solid vertex just inside the outline and a clear one just outside.
   const float winding = Winding(path);
+  Mitres(path, true, normals, mitres);
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 outward = Mitre(path, i, true) * (winding * kHalfFringe);
+    const Vec2 outward = mitres[i] * (winding * kHalfFringe);
     const Color color = Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y));
     first = AddVertex(path[i] - outward, color) - 2 * i;
     AddVertex(path[i] + outward, kClear);
@@ -279,9 +284,10 @@ void Painter::StrokeTraced(Color color, float width, bool closed) {
   const float solid = std::max(pixels / 2 - kHalfFringe, 0.f);
   color.a *= std::min(pixels, 1.f);
   constexpr int kAcross = 4;
+  Mitres(path, closed, normals, mitres);
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 side = Mitre(path, i, closed);
+    const Vec2 side = mitres[i];
     first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), kClear) - kAcross * i;
     AddVertex(path[i] - side * solid, color);
     AddVertex(path[i] + side * solid, color);

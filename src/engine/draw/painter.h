@@ -77,6 +77,8 @@ class Painter {
   bool grey = false;
   bool exact = false;      // each picture at its own level, never a stand-in
   std::vector<Vec2> path;  // in target pixels
+  std::vector<Vec2> normals;
+  std::vector<Vec2> mitres;
 };
 
 }  // namespace zorvane
