@@ -254,12 +254,18 @@ void Painter::FillTraced(const Paint& paint, bool convex) {
   // Each point becomes a solid vertex just inside the outline and a clear one just outside.
   const float winding = Winding(path);
   Mitres(path, true, normals, mitres);
+  // Most fills are of one colour, which is shaded once.
+  const bool plain = paint.top == paint.bottom;
+  const Pixel plainShade = Premultiplied(Shade(paint.top));
+  const Pixel clear = Premultiplied(Shade(kClear));
   int first = 0;
   for (int i = 0; i < count; ++i) {
     const Vec2 outward = mitres[i] * (winding * kHalfFringe);
-    const Color color = Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y));
-    first = AddVertex(path[i] - outward, color) - 2 * i;
-    AddVertex(path[i] + outward, kClear);
+    const Pixel shade =
+        plain ? plainShade
+              : Premultiplied(Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y))));
+    first = AddVertex(path[i] - outward, shade) - 2 * i;
+    AddVertex(path[i] + outward, clear);
   }
   const auto inner = [&](int i) { return first + 2 * (i % count); };
   if (convex) {
@@ -285,13 +291,15 @@ void Painter::StrokeTraced(Color color, float width, bool closed) {
   color.a *= std::min(pixels, 1.f);
   constexpr int kAcross = 4;
   Mitres(path, closed, normals, mitres);
+  const Pixel shade = Premultiplied(Shade(color));
+  const Pixel clear = Premultiplied(Shade(kClear));
   int first = 0;
   for (int i = 0; i < count; ++i) {
     const Vec2 side = mitres[i];
-    first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), kClear) - kAcross * i;
-    AddVertex(path[i] - side * solid, color);
-    AddVertex(path[i] + side * solid, color);
-    AddVertex(path[i] + side * (solid + 2 * kHalfFringe), kClear);
+    first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), clear) - kAcross * i;
+    AddVertex(path[i] - side * solid, shade);
+    AddVertex(path[i] + side * solid, shade);
+    AddVertex(path[i] + side * (solid + 2 * kHalfFringe), clear);
   }
   for (int i = 0; i < (closed ? count : count - 1); ++i) {
     const int here = first + kAcross * i;
@@ -307,9 +315,9 @@ void Painter::UsePlainColour(float area) {
   mesh.Use({joins ? mesh.batches.back().style.texture : nullptr, clip}, joins ? mesh.batches.back().white : Vec2{});
 }
 
-int Painter::AddVertex(Vec2 target, Color color) {
-  return mesh.Add({target, Premultiplied(Shade(color)), mesh.batches.back().white});
-}
+int Painter::AddVertex(Vec2 target, Color color) { return AddVertex(target, Premultiplied(Shade(color))); }
+
+int Painter::AddVertex(Vec2 target, Pixel shaded) { return mesh.Add({target, shaded, mesh.batches.back().white}); }
 
 Color Painter::Shade(Color color) const { return (grey ? color.Grey() : color) * tint; }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/bitmap.h"
 #include "engine/draw/sprite.h"
 #include "engine/math.h"
 
@@ -64,6 +65,8 @@ class Painter {
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);
+  // With the colour already shaded and premultiplied.
+  int AddVertex(Vec2 target, Pixel shaded);
   Color Shade(Color color) const;
 
   Mesh& mesh;
