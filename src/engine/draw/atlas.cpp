@@ -375,16 +375,7 @@ void Atlas::Trim() {
       return page->use == Use::Glyphs;
     });
   }
-  while (Bytes() > budget) {
-    Page* oldest = nullptr;
-    for (auto& page : pages) {
-      if ((page->use != Use::Pictures && page->use != Use::Free) || page->lastDrawn + 1 >= frame || page->HasKept())
-        continue;
-      if (!oldest || page->lastDrawn < oldest->lastDrawn) oldest = page.get();
-    }
-    if (!oldest) return;
-    Destroy(*oldest);
-  }
+  MakeRoom(0);
   MakePages();
 }
 
@@ -660,9 +651,7 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
       if (!place && free == pages.end()) {
         Page* oldest = nullptr;
         for (auto& candidate : pages) {
-          if (candidate->use != Use::Pictures || candidate->huge || candidate->lastDrawn + 1 >= frame ||
-              candidate->HasKept())
-            continue;
+          if (candidate->use != Use::Pictures || candidate->huge || !OutOfSight(*candidate)) continue;
           if (!oldest || candidate->lastDrawn < oldest->lastDrawn) oldest = candidate.get();
         }
         if (oldest) Evict(*oldest);
@@ -720,8 +709,7 @@ bool Atlas::MakeRoom(std::size_t bytes) {
   while (Bytes() + bytes > budget) {
     Page* given = nullptr;
     for (auto& page : pages) {
-      if (page->use == Use::Glyphs || page->HasKept()) continue;
-      if (page->use == Use::Pictures && page->lastDrawn + 1 >= frame) continue;
+      if (page->use == Use::Glyphs || (page->use == Use::Pictures && !OutOfSight(*page))) continue;
       if (!given || rank(*page) < rank(*given)) given = page.get();
     }
     if (!given) return false;

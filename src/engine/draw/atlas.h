@@ -142,9 +142,11 @@ class Atlas {
   void Evict(Page& page);
   // Forgets the picture in one slot, leaving the shelf as it is.
   void Forget(Page& page, int shelf, int slot);
-  // Makes room for a picture by forgetting the one drawn the longest time ago, if not in this frame or the last, that
-  // leaves a slot of that size.
+  // Makes room for a picture by forgetting what was drawn the longest time ago, if not in this frame or the last: slots
+  // side by side on a shelf that suits its height (with `loose`, any taller one), or shelves one below the other.
   bool EvictFor(int w, int h, bool loose);
+  // Whether a page holds nothing drawn in this frame or the last, and nothing that the scene keeps.
+  bool OutOfSight(const Page& page) const { return page.lastDrawn + 1 < frame && !page.HasKept(); }
   void Destroy(Page& page);
   // Gives back whole textures, none that is in sight, until `bytes` more fit in the budget. Returns whether they do.
   bool MakeRoom(std::size_t bytes);
