@@ -14,18 +14,8 @@ namespace {
 
 enum TosText { kTitle = 1, kDesc, kTerms, kPrivacy, kCancel, kAgree };
 
-constexpr struct {
-  const char* korean;
-  const char* english;
-} kTosTexts[] = {
-    {"이용약관", "Terms and Conditions"},
-    {"게임 플레이를 위해 약관 동의가 필요합니다.",
-     "Agreements to the terms and conditions are required for game play."},
-    {"(필수) 모플윅 서비스 이용약관", "(Mandatory) Mofflewick Service Terms and Conditions"},
-    {"(필수) 모플윅 개인정보 처리방침", "(Mandatory) Mofflewick Privacy Policy"},
-    {"취소", "Cancel"},
-    {"모두 동의하고 시작", "Agree and start"},
-};
+constexpr StringId kTosTexts[] = {Str::TosTitle,   Str::TosDescription, Str::TosTerms,
+                                  Str::TosPrivacy, Str::Cancel,         Str::TosAgree};
 
 ui::View SaveCheckView(PopupBoxSaveCheck& popup) {
   const auto place = [](Sprite icon, StringId name) {
@@ -97,8 +87,7 @@ void PopupBoxSaveCheck::OnClickLoad() {
 
 std::string PopupBoxToS::GetString(int index) {
   if (index < kTitle || index > kAgree) return "";
-  const auto& text = kTosTexts[index - kTitle];
-  return User().eLanguage() == ELanguage::KR ? text.korean : text.english;
+  return Localize(kTosTexts[index - kTitle]);
 }
 
 void PopupBoxToS::OnClickTos() { Device::Current().OpenUrl(Device::Current().GetSettings().termsUrl); }

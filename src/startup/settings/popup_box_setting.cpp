@@ -204,7 +204,7 @@ void PopupBoxSetting::OnClickCouponOK() {
   if (code.empty() || code != LowerCase(Device::Current().GetSettings().couponCode)) return;
 
   objCouponPopup->Hide();
-  if (!AddUnique(User().userInfo.useCoupons, code)) return ShowNotice("이미 사용된 쿠폰 번호 입니다.");
+  if (!AddUnique(User().userInfo.useCoupons, code)) return ShowNotice(Localize(Str::GiftCodeUsed));
   ShowThenGrant(
       {.rewards = {ToReward(EItemClass::GameCash, -1, kCouponCash), ToReward(EItemClass::Frame, kCouponFrame, 1)}});
 }
