@@ -242,5 +242,40 @@ TEST_F(BakeTest, HoldsEveryTextAndEveryLobbyButtonToTheGlossary) {
                                   "(content/strings/glossary.terms:2)"));
 }
 
+TEST_F(BakeTest, HoldsEverySpeakersKoreanLinesToTheirRegister) {
+  Write("content/strings/glossary.terms",
+        "voice\tGrumbo\t해요체\tA, B, C, D, E, F, G, quests\n"
+        "voice\tTazzel\t반말\tH, I, J\n");
+  Write("content/tables/hunt/FO_QuestDialogueData.csv", "QuestID, StringID\n0, 11\n");
+  const char* kLines[][2] = {
+      // Polite endings pass, so do narration-like fragments and a sentence that trails off.
+      {"A", "모두 찾아냅시다. 털렸습니다! 맞죠? 도와주세요…"},
+      {"B", "보글보글! (걸어왔다는 뜻입니다.) 당황하지 않았습니... 다..."},
+      {"C", "물때가 다 됐는데 도구가 안 보이는구먼."},
+      {"D", "고양이가 실을 굴리고 다녔지 뭐니. 잼을 너무 잘 숨겼나 봐."},
+      {"E", "길을 잃은 게 아니오. 가게가 사라졌소."},
+      {"F", "호텔에 스파이가 숨어들었다!"},
+      {"G", "한 마리도 놓치지 않겠어!"},
+      {"H", "오락실에서 만나!"},
+      {"I", "오락실에서 만나요!"},
+      {"J", "반가웠습니다."},
+      {"", "등대에 불을 밝혀야 한다네."},
+  };
+  std::string tsv;
+  for (int i = 0; const auto& [name, korean] : kLines) {
+    tsv += std::to_string(++i) + "\t" + name + "\t" + korean + "\tline\t句\n";
+  }
+  Write("content/strings/a.tsv", tsv);
+  const auto fault = [](int line, const std::string& endings, const char* speaker) {
+    return testing::AllOf(testing::StartsWith("content/strings/a.tsv:" + std::to_string(line) + ": the KR line"),
+                          HasSubstr("ends a sentence on " + endings + ", which the voice of " + speaker));
+  };
+  EXPECT_THAT(Bake(),
+              testing::UnorderedElementsAre(fault(3, "\"-구먼\"", "Grumbo"), fault(4, "\"지 뭐니\", \"-봐\"", "Grumbo"),
+                                            fault(5, "\"-아니오\", \"-소\"", "Grumbo"), fault(6, "\"-다\"", "Grumbo"),
+                                            fault(7, "\"-어\"", "Grumbo"), fault(9, "\"-요\"", "Tazzel"),
+                                            fault(10, "\"-니다\"", "Tazzel"), fault(11, "\"-다네\"", "Grumbo")));
+}
+
 }  // namespace
 }  // namespace zorvane::bake

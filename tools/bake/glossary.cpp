@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "bake/voices.h"
+
 namespace zorvane::bake {
 namespace {
 
@@ -71,6 +73,7 @@ std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\
 std::vector<Term> ReadGlossary(std::string_view text, const std::string& file, Baker& baker) {
   std::vector<Term> terms;
   for (const Line& line : ContentLines(text)) {
+    if (IsVoiceLine(line.text)) continue;
     const std::string origin = file + ":" + std::to_string(line.number);
     baker.Attempt(origin, [&] {
       const std::vector<std::string> cells = Split(line.text, "\t");
@@ -126,7 +129,7 @@ void CheckButtonTitles(const std::vector<Term>& terms, const StringTable& string
           for (const auto* side : {&caption, &title}) {
             if (Holds(Readable(side->texts[i], i), term.forms[i].use, i)) continue;
             baker.Report(side->origin, std::string("the ") + kLanguages[i] + " " +
-                                           (side == &caption ? "lobby button " : "title ") + Quoted(side->texts[i]) +
+                                           (side == &caption ? "button " : "title ") + Quoted(side->texts[i]) +
                                            " lacks " + Quoted(term.forms[i].use) + ", which the glossary (" +
                                            term.origin + ") gives both " + button.caption + " and the title " +
                                            button.title + " of its popup");

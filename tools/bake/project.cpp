@@ -62,6 +62,7 @@ std::vector<std::string> BakeAll(const Options& options) {
   BakeTables(project);
   CheckTables(project.tables, project.strings, project.baker, project.strict);
   CheckStories(project);
+  CheckVoices(project);
   CheckKeysInSources(project);
   if (project.baker.Faults().empty()) {
     project.baker.RemoveStaleOutputs(kPackFolder);

@@ -51,6 +51,8 @@ void BakeStrings(Project& project);
 void BakeTables(Project& project);
 // Every quest must be issued and have its objects on its map, and every area must come to open.
 void CheckStories(Project& project);
+// The Korean lines of every speaker that the glossary names keep the speaker's register.
+void CheckVoices(Project& project);
 // Every sound that the sources name must have been baked; in a strict bake, every picture too.
 void CheckKeysInSources(Project& project);
 
