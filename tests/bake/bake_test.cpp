@@ -277,5 +277,14 @@ TEST_F(BakeTest, HoldsEverySpeakersKoreanLinesToTheirRegister) {
                                             fault(10, "\"-니다\"", "Tazzel"), fault(11, "\"-다네\"", "Grumbo")));
 }
 
+TEST_F(BakeTest, GathersTheChineseWordsThatNoLineParts) {
+  Write("content/strings/glossary.terms", "catch mode\t웸벨 잡기\tcatch mode\t捉溫貝\n");
+  Write("content/strings/a.tsv",
+        "1\tA\t찻주전자\tteapot\t茶壺\n2\tB\t문장\tsentence\t下方列出的東西都藏在小鎮裡\n3\tC\t유에프오\tUFO\tUFO\n");
+  Write("content/strings/chinese.words", "# common words\n小鎮 今晚\n挑戰\n");
+  ASSERT_THAT(Bake(), IsEmpty());
+  EXPECT_EQ(Baked("Fonts/ChineseWords.txt"), "今晚\n小鎮\n挑戰\n捉溫貝\n茶壺\n");
+}
+
 }  // namespace
 }  // namespace zorvane::bake

@@ -99,30 +99,47 @@ TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {
   };
   EXPECT_THAT(lineLengths("find <color=#FF0000>the</color> teapot", 420), ElementsAre(7, 6));
   EXPECT_THAT(lineLengths("숨은 그림을 찾아요", 450), ElementsAre(2, 3, 3));
-  EXPECT_THAT(lineLengths("找到茶壺。好", 420), ElementsAre(3, 3)) << "no line begins with a full stop";
+  EXPECT_THAT(lineLengths("找到茶壺。好", 420), ElementsAre(2, 4)) << "no line begins with a full stop, nor parts 茶壺";
 }
 
-// Where a greedy breaker goes wrong: it leaves the last one or two letters of a paragraph alone on a line
-// ("點一下／吧。"), cuts a phrase where a comma is at hand, and parts a number from the word that counts it.
+// Where a greedy breaker goes wrong: it leaves the last word or two letters of a paragraph alone on a line
+// ("點一下／吧。"), cuts a word or a phrase where a comma or a full stop is at hand, and parts a number from the word
+// that counts it.
 TEST_F(InterfaceTest, AParagraphBreaksWhereAReaderWouldBreakIt) {
   const struct {
     const char* text;
     float width;
     std::vector<std::string> lines;
   } kCases[] = {
-      {"下方列出的東西都藏在小鎮裡，找到後點一下吧。", 2100, {"下方列出的東西都藏在小", "鎮裡，找到後點一下吧。"}},
-      {"標記會指出位置，幽浮和磁鐵會幫你把東西帶來。", 2100, {"標記會指出位置，幽浮和", "磁鐵會幫你把東西帶來。"}},
-      {"完成拼圖相簿可獲得遊樂場加成！", 1300, {"完成拼圖相簿可獲", "得遊樂場加成！"}},
+      // A full stop before a comma, a comma before a boundary between words, and never inside a word at hand.
+      {"下方列出的東西都藏在小鎮裡，找到後點一下吧。", 2100, {"下方列出的東西都藏在小鎮裡，", "找到後點一下吧。"}},
+      {"標記會指出位置，幽浮和磁鐵會幫你把東西帶來。", 2100, {"標記會指出位置，", "幽浮和磁鐵會幫你把東西帶來。"}},
+      {"調皮的溫貝把東西藏滿了小鎮，快幫葛倫伯全部找出來！",
+       1800,
+       {"調皮的溫貝把東西藏滿了小鎮，", "快幫葛倫伯全部找出來！"}},
+      {"按下和最上面的帽子相同的按鈕。在時間內摘到最後一頂就成功！",
+       2000,
+       {"按下和最上面的帽子相同的按鈕。", "在時間內摘到最後一頂就成功！"}},
+      {"完成拼圖相簿可獲得遊樂場加成！", 1300, {"完成拼圖相簿可獲得", "遊樂場加成！"}},
       {"請先看這裡\n下方列出的東西都藏在小鎮裡，找到後點一下吧。",
        2100,
-       {"請先看這裡", "下方列出的東西都藏在小", "鎮裡，找到後點一下吧。"}},
+       {"請先看這裡", "下方列出的東西都藏在小鎮裡，", "找到後點一下吧。"}},
       // A number keeps its measure word and its 第.
       {"每找到同一位朋友 200 次就有禮物！", 1100, {"每找到同一位朋友", "200 次就有禮物！"}},
       {"通關上一章的第 3 集就能開啟", 780, {"通關上一章的", "第 3 集就能開啟"}},
       // No line begins with a closing mark, and Korean breaks only at spaces.
-      {"再等一下～好嗎", 420, {"再等一", "下～好嗎"}},
+      {"再等等～好嗎", 420, {"再等", "等～好嗎"}},
       {"그럼보와 함께 숨은 물건을 찾아 줘요", 1300, {"그럼보와 함께 숨은", "물건을 찾아 줘요"}},
-      {"Find every hidden thing in the town, if you can", 1950, {"Find every hidden thing in the town, if you", "can"}},
+      // Korean keeps a number or a determiner with its word, and a word that leans on the one before.
+      {"스파이가 쏘기 전에 문을 탭하세요. 빨간 스파이는 두 번 맞혀야 해요.",
+       2200,
+       {"스파이가 쏘기 전에 문을 탭하세요.", "빨간 스파이는 두 번 맞혀야 해요."}},
+      {"장난꾸러기 웸벨이 온 마을에 물건을 숨겼어요.", 1500, {"장난꾸러기 웸벨이 온 마을에", "물건을 숨겼어요."}},
+      {"놓을 수 있는 블록이 없으면 끝나요. 시간제한은 없어요!",
+       1600,
+       {"놓을 수 있는 블록이 없으면 끝나요.", "시간제한은 없어요!"}},
+      // Nor does English leave a word alone when the comma before it offers a better break.
+      {"Find every hidden thing in the town, if you can", 1950, {"Find every hidden thing in the town,", "if you can"}},
   };
   for (const auto& [text, width, lines] : kCases) {
     const TextLayout layout = TextLayout::Of(text, {.size = 100, .wrapWidth = width});
@@ -141,7 +158,7 @@ TEST_F(InterfaceTest, AParagraphBreaksWhereAReaderWouldBreakIt) {
     std::vector<std::string> expected = lines;
     for (std::string& line : expected) std::erase(line, ' ');
     EXPECT_THAT(found, testing::ElementsAreArray(expected)) << text;
-    EXPECT_FALSE(layout.orphaned) << text;
+    EXPECT_FALSE(layout.orphaned || layout.partsWord || layout.leavesWordAlone) << text;
   }
 }
 

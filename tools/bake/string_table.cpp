@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "bake/chinese_words.h"
 #include "bake/glossary.h"
 #include "bake/project.h"
 
@@ -88,8 +89,14 @@ void BakeStrings(Project& project) {
   project.baker.Put("LocalJson/LocalString.json", bootStrings.Json());
 
   const fs::path glossaryFile = project.root / "content/strings/glossary.terms";
+  const fs::path wordsFile = project.root / "content/strings/chinese.words";
+  const std::vector<Term> glossary =
+      fs::exists(glossaryFile) ? ReadGlossary(ReadFile(glossaryFile), project.Origin(glossaryFile), project.baker)
+                               : std::vector<Term>{};
+  // The game's line breaker reads them by this key.
+  project.baker.Put("Fonts/ChineseWords.txt",
+                    ChineseWords(glossary, project.strings, fs::exists(wordsFile) ? ReadFile(wordsFile) : ""));
   if (!fs::exists(glossaryFile)) return;
-  const std::vector<Term> glossary = ReadGlossary(ReadFile(glossaryFile), project.Origin(glossaryFile), project.baker);
   CheckGlossary(glossary, project.strings, project.baker);
   CheckGlossary(glossary, bootStrings, project.baker);
   CheckButtonTitles(glossary, project.strings, project.baker);
