@@ -1,8 +1,12 @@
 // Looks over screens for what a player must never meet.
 //
 //   inspect [NODE]    fails on clipped, overlapping, off-screen or missing text, on text that a picture drawn
-//                     later covers, and on a button that nothing listens to
+//                     later covers, on a label drawn smaller than the others of its row or than the game's least
+//                     size, on lines that part a word or leave one alone, and on a button that nothing listens to
 //   survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
+#include <cctype>
+#include <map>
+#include <numeric>
 #include <set>
 
 #include "engine/anim/particle_emitter.h"
@@ -116,6 +120,72 @@ std::string NamedAncestor(const Node& node) {
   return "a picture";
 }
 
+int Depth(const Node& node) {
+  int depth = 0;
+  for (const Node* above = node.Parent(); above; above = above->Parent()) ++depth;
+  return depth;
+}
+
+// Labels of one style that stand side by side, as the captions of a strip of buttons do: at the same depth below a
+// node a few levels up that holds them all.
+// Those that a list has scrolled out of sight count too. A label has letters: a counter or a mark is none.
+std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& texts) {
+  constexpr int kReach = 6;
+  std::vector<const ShownText*> labels;
+  for (const ShownText& shown : texts) {
+    const std::string& words = shown.text->GetText();
+    const bool hasLetters = std::any_of(words.begin(), words.end(), [](char c) { return std::isalpha(c) || c & 0x80; });
+    if (!shown.text->Style().wraps && hasLetters) labels.push_back(&shown);
+  }
+  std::vector<std::size_t> group(labels.size());
+  std::iota(group.begin(), group.end(), 0);
+  const auto root = [&](std::size_t i) {
+    while (group[i] != i) i = group[i] = group[group[i]];
+    return i;
+  };
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      const Node* a = labels[i]->node;
+      const Node* b = labels[j]->node;
+      if (labels[i]->text->Style().size != labels[j]->text->Style().size || Depth(*a) != Depth(*b)) continue;
+      for (int up = 0; up < kReach && a != b; ++up) a = a->Parent(), b = b->Parent();
+      if (a == b) group[root(i)] = root(j);
+    }
+  }
+  std::map<std::size_t, std::vector<const ShownText*>> rows;
+  for (std::size_t i = 0; i < labels.size(); ++i) rows[root(i)].push_back(labels[i]);
+  std::vector<std::vector<const ShownText*>> all;
+  for (auto& [unused, row] : rows) all.push_back(std::move(row));
+  return all;
+}
+
+// A label that had to shrink reads as a fault beside its neighbours, and none may be smaller than the least size. A
+// step or two of shrinking passes unseen.
+void InspectLabelSizes(const std::vector<ShownText>& texts, Faults& faults) {
+  constexpr float kLeastSize = 36;
+  constexpr float kSameSize = 0.1f + 0.001f;
+  for (const auto& row : Rows(texts)) {
+    float largest = 0;
+    for (const ShownText* label : row) largest = std::max(largest, label->text->DrawnSize());
+    for (const ShownText* label : row) {
+      const float size = label->text->DrawnSize();
+      const std::string& words = label->text->GetText();
+      if (size < kLeastSize) faults.push_back(Format("smaller than {0}: {1} ({2})", kLeastSize, words, size));
+      if (size < largest * (1 - kSameSize)) {
+        faults.push_back(Format("smaller than its row: {0} ({1}, the others {2})", words, size, largest));
+      }
+    }
+  }
+}
+
+void InspectBreaks(const std::vector<ShownText>& texts, Faults& faults) {
+  for (const ShownText& shown : texts) {
+    const TextLayout& lines = shown.text->Lines();
+    if (lines.partsWord) faults.push_back("parts a word: " + shown.text->GetText());
+    if (lines.leavesWordAlone) faults.push_back("leaves a word alone: " + shown.text->GetText());
+  }
+}
+
 void InspectTexts(const Node& root, Faults& faults) {
   std::vector<PlacedNode> nodes;
   SceneWalk::Collect(SceneWalk::Wanted::Graphics, nodes);
@@ -146,6 +216,15 @@ void InspectTexts(const Node& root, Faults& faults) {
       }
     }
   }
+  std::vector<ShownText> everyText;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const Text* text = nodes[i].node->Get<Text>();
+    if (text && !text->GetText().empty() && nodes[i].node->IsWithin(root)) {
+      everyText.push_back({{nodes[i].node, {}, nodes[i].canvasOrder, i}, text});
+    }
+  }
+  InspectLabelSizes(everyText, faults);
+  InspectBreaks(texts, faults);
 }
 
 std::vector<Button*> ButtonsWithin(const Node& root) {

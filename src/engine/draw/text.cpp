@@ -1,8 +1,9 @@
 #include "engine/draw/text.h"
 
+#include <tuple>
+
 #include "engine/core/node.h"
 #include "engine/draw/painter.h"
-#include "engine/draw/text_layout.h"
 
 namespace zorvane {
 namespace {
@@ -31,6 +32,7 @@ struct Text::Cache {
   Vec2 measured;
   std::optional<Vec2> fittedTo;
   TextLayout fitted;
+  float shrink = 1;
 };
 
 Text::Text(std::string text, const TextStyle& style)
@@ -68,6 +70,10 @@ Rect Text::InkRect() const {
   return Placed(FitInto(rect.Size()).fitted.size, rect, style);
 }
 
+float Text::DrawnSize() const { return style.size * FitInto(GetNode().Size()).shrink; }
+
+const TextLayout& Text::Lines() const { return FitInto(GetNode().Size()).fitted; }
+
 Vec2 Text::Measure(float maxWidth) const {
   if (!cache->measuredFor || (style.wraps && cache->measuredFor != maxWidth)) {
     cache->measuredFor = maxWidth;
@@ -81,14 +87,15 @@ const Text::Cache& Text::FitInto(Vec2 room) const {
   cache->fittedTo = room;
   // A word cut in two, or a last line of one or two CJK letters, is worse than a slightly smaller text; but a text
   // that cannot be mended so takes the largest size that fits.
-  std::optional<TextLayout> firstFit;
+  std::optional<std::pair<TextLayout, float>> firstFit;
   for (float shrink = 1; shrink > kSmallestShrink - kShrinkStep / 2; shrink -= kShrinkStep) {
     cache->fitted = LayOut(text, style, room.x, shrink);
+    cache->shrink = shrink;
     if (!Fits(cache->fitted.size, room, style.size)) continue;
     if (!cache->fitted.orphaned) return *cache;
-    if (!firstFit) firstFit = cache->fitted;
+    if (!firstFit) firstFit.emplace(cache->fitted, shrink);
   }
-  if (firstFit) cache->fitted = std::move(*firstFit);
+  if (firstFit) std::tie(cache->fitted, cache->shrink) = std::move(*firstFit);
   return *cache;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/draw/graphic.h"
+#include "engine/draw/text_layout.h"
 
 namespace zorvane {
 
@@ -49,6 +50,9 @@ class Text : public Graphic {
   bool IsClipped() const;
   // The part of its node's rectangle that the lines take.
   Rect InkRect() const;
+  // The size of its letters as drawn, after any shrinking; and its lines as drawn.
+  float DrawnSize() const;
+  const TextLayout& Lines() const;
 
   void Draw(Painter& painter, const Rect& rect) const override;
   Vec2 Measure(float maxWidth) const override;

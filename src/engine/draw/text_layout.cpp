@@ -178,11 +178,11 @@ bool IsMeasureWord(char32_t code) {
 
 // A Korean word that a line may not leave behind at its end: a number or a word that picks out the next one
 // ("두 번", "온 마을", "여러 줄이면"), and one that may not begin a line, as it leans on the word before ("시간 안에",
-// "하지 마세요", "할 수 있어요", "매일 하나씩").
+// "하지 마세요", "할 수 있어요"). "매일 하나씩" holds together too.
 bool LeansForward(std::u32string_view word) {
-  constexpr std::u32string_view kDeterminers[] = {U"한",   U"두", U"세",   U"네", U"다섯", U"여섯", U"일곱", U"여덟",
-                                                  U"아홉", U"열", U"스무", U"몇", U"여러", U"온",   U"모든", U"각",
-                                                  U"첫",   U"새", U"이",   U"그", U"저",   U"매",   U"단",   U"딱"};
+  constexpr std::u32string_view kDeterminers[] = {
+      U"한", U"두",   U"세", U"네", U"다섯", U"여섯", U"일곱", U"여덟", U"아홉", U"열",   U"스무", U"몇", U"여러",
+      U"온", U"모든", U"각", U"첫", U"새",   U"이",   U"그",   U"저",   U"매",   U"매일", U"단",   U"딱"};
   if (!word.empty() && std::all_of(word.begin(), word.end(), [](char32_t code) { return IsDigit(code); })) return true;
   return std::find(std::begin(kDeterminers), std::end(kDeterminers), word) != std::end(kDeterminers);
 }
@@ -192,7 +192,6 @@ bool LeansBack(std::u32string_view word) {
                                             U"수",   U"수도",     U"수가",   U"수는", U"것",
                                             U"뿐",   U"뿐이에요", U"동안",   U"이내", U"만에"};
   while (!word.empty() && !IsHangul(word.back())) word.remove_suffix(1);
-  if (word.ends_with(U"씩")) return true;
   return std::find(std::begin(kBound), std::end(kBound), word) != std::end(kBound);
 }
 
@@ -332,7 +331,8 @@ std::vector<std::size_t> Typeset(const std::vector<Character>& characters, std::
   };
   const auto lastLine = [&](std::size_t a) {
     float cost = kLastLineWeight * ragged(points[a], end);
-    if (a + 2 == points.size()) cost += kAlone;
+    const auto whole = [&](std::size_t at) { return characters[at - 1].partsWord; };
+    if (std::all_of(points.begin() + a + 1, points.end() - 1, whole)) cost += kAlone;
     if (EndsOnOrphan(characters, {points[a], end})) cost += kOrphan;
     return cost;
   };

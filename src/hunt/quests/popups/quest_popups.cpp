@@ -14,7 +14,7 @@ void RegisterQuestPopups() {
 
 ui::View ExpIcon(float size) {
   return ui::Stack(theme::Symbol(theme::Sign::Star, size, theme::kPurple),
-                   ui::Label("XP", theme::kOutlined.Sized(size * 0.32f)) | ui::At(0, -size * 0.04f));
+                   ui::Label("XP", theme::kOutlined.Sized(std::max(size * 0.32f, 36.f))) | ui::At(0, -size * 0.04f));
 }
 
 }  // namespace zorvane
