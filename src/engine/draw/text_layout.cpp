@@ -177,12 +177,12 @@ bool IsMeasureWord(char32_t code) {
 }
 
 // A Korean word that a line may not leave behind at its end: a number or a word that picks out the next one
-// ("두 번", "온 마을", "여러 줄이면"), and one that may not begin a line, as it leans on the word before ("시간 안에",
-// "하지 마세요", "할 수 있어요"). "매일 하나씩" holds together too.
+// ("두 번", "온 마을", "여러 줄이면", "할 수 없어요"), and one that may not begin a line, as it leans on the word
+// before ("시간 안에", "하지 마세요", "할 수 있어요"). "매일 하나씩" holds together too.
 bool LeansForward(std::u32string_view word) {
   constexpr std::u32string_view kDeterminers[] = {
       U"한", U"두",   U"세", U"네", U"다섯", U"여섯", U"일곱", U"여덟", U"아홉", U"열",   U"스무", U"몇", U"여러",
-      U"온", U"모든", U"각", U"첫", U"새",   U"이",   U"그",   U"저",   U"매",   U"매일", U"단",   U"딱"};
+      U"온", U"모든", U"각", U"첫", U"새",   U"이",   U"그",   U"저",   U"매",   U"매일", U"단",   U"딱", U"수"};
   if (!word.empty() && std::all_of(word.begin(), word.end(), [](char32_t code) { return IsDigit(code); })) return true;
   return std::find(std::begin(kDeterminers), std::end(kDeterminers), word) != std::end(kDeterminers);
 }
