@@ -141,7 +141,7 @@ class ChineseWords {
 
   // The length of each word that begins at `at`.
   template <class Each>
-  void Matching(const std::u32string& codes, std::size_t at, Each each) const {
+  void Matching(std::u32string_view codes, std::size_t at, Each each) const {
     for (std::size_t length = 2; length <= longest && at + length <= codes.size(); ++length) {
       if (words.contains(codes.substr(at, length))) each(length);
     }
@@ -160,8 +160,14 @@ class ChineseWords {
   }
 
  private:
+  // Looked up by views, which cost no copies.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>{}(word); }
+  };
+
   static const ChineseWords none;
-  std::unordered_set<std::u32string> words;
+  std::unordered_set<std::u32string, Hash, std::equal_to<>> words;
   std::size_t longest = 0;
 };
 
