@@ -171,7 +171,9 @@ InputEvent Window::FingerEvent(const SDL_Event& event) {
 
 void ShowStartProblem(const std::string& title, const std::string& problem) {
   std::fprintf(stderr, "zorvane: %s\n", problem.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), problem.c_str(), nullptr);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), problem.c_str(), nullptr) != 0) {
+    std::fprintf(stderr, "zorvane: the message could not be shown in a window: %s\n", SDL_GetError());
+  }
 }
 
 }  // namespace zorvane

@@ -361,6 +361,56 @@ TEST_P(HostileFolders, StartPlayAndStartAgain) {
   EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("The player is to be told"))));
 }
 
+// A settings file in the data folder that changes the pass phrase sets nothing aside: the blocks read under the
+// shipped one. Taken away again, the copies before the blocks still read; and blocks that no key reads, and that start
+// fresh, come back at the next start that knows their key.
+TEST_F(HostileFolderTest, EveryKnownKeyIsTriedAndWhatNoKeyReadsIsTriedAgain) {
+  LaySecond();
+  const std::string settings = In("settings.json");
+  const auto start = [&] {
+    log.clear();
+    const GameRun run(data);
+    return Current();
+  };
+  Put(settings, R"({"savePassPhrase": "a phrase of this folder"})");
+  EXPECT_EQ(start(), second);
+  EXPECT_EQ(Told(Str::SavePutBack) + Told(Str::SaveStartedFresh), 0);
+  EXPECT_THAT(ListFolder(data), testing::Not(testing::Contains(testing::HasSubstr("unreadable"))));
+
+  const std::map<std::string, std::string> underThisFolder = [&] {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : ListFolder(data)) files[name] = *ReadFile(In(name));
+    return files;
+  }();
+  RemoveFile(settings);
+  EXPECT_EQ(start(), second);
+  EXPECT_EQ(Told(Str::SavePutBack), 1);
+
+  for (const std::string& name : ListFolder(data)) RemoveFile(In(name));
+  for (const auto& [name, bytes] : underThisFolder) {
+    if (!name.ends_with(".previous") && name != "settings.json") Put(In(name), bytes);
+  }
+  EXPECT_EQ(start(), defaults);
+  EXPECT_EQ(Told(Str::SaveStartedFresh), 1);
+  EXPECT_EQ(start(), defaults);
+  Put(settings, R"({"savePassPhrase": "a phrase of this folder"})");
+  EXPECT_EQ(start(), second);
+  EXPECT_EQ(Told(Str::SavePutBack), 1);
+  EXPECT_EQ(start(), second);
+  EXPECT_EQ(Told(Str::SavePutBack), 0);
+
+  // Once the fresh blocks have been played and saved, what lies aside is old and stays there.
+  RemoveFile(settings);
+  start();
+  {
+    GameRun run(data);
+    run.Save(7000);
+  }
+  Put(settings, R"({"savePassPhrase": "a phrase of this folder"})");
+  EXPECT_NE(start(), second);
+  EXPECT_EQ(Told(Str::SavePutBack), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, HostileFolders, testing::ValuesIn(kCases), [](const auto& info) {
   std::string name = info.param.name;
   for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
