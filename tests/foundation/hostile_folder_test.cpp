@@ -190,6 +190,8 @@ struct Case {
   ESaveData damaged = ESaveData::UserInfo;
 };
 
+void PrintTo(const Case& given, std::ostream* out) { *out << given.name; }
+
 class HostileFolders : public HostileFolderTest, public testing::WithParamInterface<Case> {};
 
 const std::string kBlock = "UserInfoNew.dat";

@@ -46,7 +46,7 @@ std::optional<SaveManifest> SaveManifest::Parse(std::string_view text, const std
       if (!IsHexDigest(first) || !(second == kNone || IsHexDigest(second))) return {};
       if (isOurs(file)) manifest.blocks[file] = {first, second == kNone ? "" : second};
     } else if (word == "aside") {
-      if (isOurs(file) && first.starts_with(file + ".") && IsPlainFileName(first))
+      if (isOurs(file) && first.starts_with(file + ".unreadable") && IsPlainFileName(first))
         manifest.aside.push_back({file, first});
     } else {
       return {};

@@ -33,7 +33,7 @@ struct SaveManifest {
 
   std::string Text() const;
   // Nothing unless the text is whole, as Text wrote it. Only the names in `files` are kept, and aside only what lies
-  // at a name beginning with the file's.
+  // at "<file>.unreadable...".
   static std::optional<SaveManifest> Parse(std::string_view text, const std::vector<std::string>& files);
 };
 
