@@ -235,6 +235,13 @@ bool MakeFolders(const std::string& path) {
 
 bool RenameFile(const std::string& from, const std::string& to) { return RenameChecked(from, to, to); }
 
+bool KeepAs(const std::string& path, const std::string& copy) {
+  if (!ClearName(copy) || !MayRun(WriteStep::Rename, copy)) return false;
+  if (link(path.c_str(), copy.c_str()) != 0) return RenameChecked(path, copy, copy);
+  Tell(LastingStep::Renamed, copy);
+  return true;
+}
+
 bool RemoveFile(const std::string& path) {
   if (!MayRun(WriteStep::Remove, path)) return KindAt(path) == FileKind::Missing;
   if (unlink(path.c_str()) != 0) return errno == ENOENT;

@@ -68,6 +68,9 @@ std::optional<int64_t> FileSize(const std::string& path);
 std::vector<std::string> ListFolder(const std::string& path);
 bool MakeFolders(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
+// Gives the file at `path` a second name, `copy`, in the place of whatever stood there; where the disk cannot, moves it
+// there instead. Answers whether the file is at `copy`.
+bool KeepAs(const std::string& path, const std::string& copy);
 // Both answer whether the thing is gone, also when it never was there.
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);

@@ -147,6 +147,10 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
     ++kills;
 
     const std::map<std::string, std::string> killed = take();
+    // Every block's own file stands at every step, as an earlier game would look for it.
+    for (const ESaveData block : AllSaveBlocks()) {
+      EXPECT_TRUE(killed.contains(Format("{0}New.dat", BlockName(block)))) << BlockName(block) << " after " << steps;
+    }
     Restart();  // with every write still failing
     const std::string seen = Everything();
     ASSERT_TRUE(seen == before || seen == after) << "a kill after " << steps << " steps";

@@ -169,9 +169,8 @@ bool BlockFiles::PutDraftsInPlace(const CommitRecord& record) {
     bool isInPlace = KindAt(draft) == FileKind::Missing;
     // The manifest, named last, takes its place only after every block has.
     if (!isInPlace && (block || isWhole)) {
-      // What the draft replaces is kept, the earlier copy to fall back on.
-      const bool isKept = !block || KindAt(path) != FileKind::Regular ||
-                          (ClearFolderAt(path + ".previous") && RenameFile(path, path + ".previous"));
+      // What the draft replaces is kept, the earlier copy to fall back on, and the block's file is never missing.
+      const bool isKept = !block || KindAt(path) != FileKind::Regular || KeepAs(path, path + ".previous");
       isInPlace = isKept && ClearFolderAt(path) && RenameFile(draft, path);
     }
     if (block) states[ToInt(*block)].isInDraft = !isInPlace;
