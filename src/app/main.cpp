@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   try {
     return zorvane::Run(argc, argv);
   } catch (const zorvane::StartError& error) {
-    std::fprintf(stderr, "zorvane: %s\n", error.what());
+    zorvane::ShowStartProblem("Zorvane", error.what());
     return 1;
   }
 }

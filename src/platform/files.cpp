@@ -12,6 +12,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "platform/format.h"
 #include "platform/log.h"
 
 namespace zorvane {
@@ -62,8 +63,8 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 
 // `path` names the file for the failure hook, which may be other than the one written.
 bool WriteAndFlush(const std::string& file, const std::string& path, std::string_view bytes) {
-  if (!MayRun(WriteStep::Create, path)) return false;
-  const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!MayRun(WriteStep::Create, path) || !ClearName(file)) return false;
+  const Descriptor descriptor(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!descriptor.IsOpen()) return false;
   if (!MayRun(WriteStep::Write, path) || !WriteAll(descriptor, bytes)) return false;
   if (!MayRun(WriteStep::Flush, path) || fsync(descriptor.number) != 0) return false;
@@ -80,7 +81,7 @@ bool RenameChecked(const std::string& from, const std::string& to, const std::st
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
-  const Descriptor file(path, O_RDONLY);
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
   struct stat status;
   if (!file.IsOpen() || fstat(file.number, &status) != 0 || !S_ISREG(status.st_mode)) return {};
   std::string bytes(std::min<size_t>(status.st_size, limit), '\0');
@@ -93,9 +94,71 @@ std::optional<std::string> ReadFile(const std::string& path, size_t limit) {
   return bytes;
 }
 
+FileKind KindAt(const std::string& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
+  if (S_ISREG(status.st_mode)) return FileKind::Regular;
+  return S_ISDIR(status.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
+OwnFile ReadOwnFile(const std::string& path, size_t limit) {
+  using enum OwnFile::Status;
+  // A device is never opened, since opening some does something; what is opened is looked at again.
+  switch (KindAt(path)) {
+    case FileKind::Missing:
+      return {Missing};
+    case FileKind::Regular:
+      break;
+    default:
+      return {NotAFile};
+  }
+  const Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+  struct stat status;
+  if (!file.IsOpen()) return {errno == ENOENT ? Missing : errno == ELOOP ? NotAFile : Failed};
+  if (fstat(file.number, &status) != 0) return {Failed};
+  if (!S_ISREG(status.st_mode)) return {NotAFile};
+  if (status.st_size < 0 || static_cast<uint64_t>(status.st_size) > limit) return {TooLarge};
+  OwnFile answer{Read, std::string(status.st_size, '\0')};
+  for (size_t filled = 0; filled < answer.bytes.size();) {
+    const ssize_t count = read(file.number, answer.bytes.data() + filled, answer.bytes.size() - filled);
+    if (count < 0 && errno != EINTR) return {Failed};
+    if (count == 0) answer.bytes.resize(filled);
+    if (count > 0) filled += count;
+  }
+  return answer;
+}
+
+bool SetAside(const std::string& path, std::string* aside) {
+  if (KindAt(path) == FileKind::Missing) return true;
+  constexpr int kMostAside = 1000;
+  const std::string first = path + ".unreadable";
+  std::string target = first;
+  for (int number = 2; KindAt(target) != FileKind::Missing; ++number) {
+    if (number > kMostAside) return false;
+    target = Format("{0}.{1}", first, number);
+  }
+  if (!RenameChecked(path, target, target)) return false;
+  if (aside) *aside = target;
+  return true;
+}
+
+bool ClearName(const std::string& path) {
+  switch (KindAt(path)) {
+    case FileKind::Missing:
+      return true;
+    case FileKind::Folder:
+      return SetAside(path);
+    default:
+      return RemoveFile(path);
+  }
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".tmp";
-  if (!WriteAndFlush(draft, path, bytes) || !RenameChecked(draft, path, path)) {
+  // A rename replaces a file, a link or a FIFO at the name itself, but not a folder.
+  const bool isInTheWay = KindAt(path) == FileKind::Folder;
+  if (!WriteAndFlush(draft, path, bytes) || (isInTheWay && !SetAside(path)) || !RenameChecked(draft, path, path)) {
     LogWarning("Could not write {0}: {1}", path, std::generic_category().message(errno));
     unlink(draft.c_str());
     return false;
@@ -172,8 +235,15 @@ bool MakeFolders(const std::string& path) {
 
 bool RenameFile(const std::string& from, const std::string& to) { return RenameChecked(from, to, to); }
 
+bool KeepAs(const std::string& path, const std::string& copy) {
+  if (!ClearName(copy) || !MayRun(WriteStep::Rename, copy)) return false;
+  if (link(path.c_str(), copy.c_str()) != 0) return RenameChecked(path, copy, copy);
+  Tell(LastingStep::Renamed, copy);
+  return true;
+}
+
 bool RemoveFile(const std::string& path) {
-  if (!MayRun(WriteStep::Remove, path)) return !FileExists(path);
+  if (!MayRun(WriteStep::Remove, path)) return KindAt(path) == FileKind::Missing;
   if (unlink(path.c_str()) != 0) return errno == ENOENT;
   Tell(LastingStep::Removed, path);
   return true;

@@ -6,8 +6,23 @@ namespace zorvane {
 
 constexpr int kIndent = 2;
 
-Preferences::Preferences(std::string file)
-    : path(std::move(file)), values(Json::Parse(ReadFile(path).value_or("")).value_or(Json::Object())) {}
+namespace {
+
+// A few keys and values.
+constexpr size_t kLongestFile = 1 << 20;
+
+Json ReadValues(const std::string& path) {
+  const OwnFile file = ReadOwnFile(path, kLongestFile);
+  const std::optional<Json> values = Json::Parse(file.status == OwnFile::Status::Read ? file.bytes : "");
+  return values && values->IsObject() ? *values : Json::Object();
+}
+
+}  // namespace
+
+Preferences::Preferences(std::string file) : path(std::move(file)), values(ReadValues(path)) {
+  // A write that was cut short, or whatever else stands at its draft's name.
+  ClearName(path + ".tmp");
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   const Json value = Get(key);

@@ -30,9 +30,19 @@ constexpr Rule kOptionalAddress{[](std::string_view value) { return value.empty(
 constexpr Rule kBuildKind{[](std::string_view value) { return value == "Real" || value == "Internal"; },
                           "\"Real\" or \"Internal\""};
 
-Json ReadSettingsFile(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw StartError(Format("The settings file {0} cannot be read.", path));
+// Settings are a few hundred bytes.
+constexpr size_t kLongestSettings = 1 << 20;
+
+// The override in the data folder is read as the folder's other files are: not through a link.
+Json ReadSettingsFile(const std::string& path, bool isInDataFolder) {
+  std::optional<std::string> text;
+  if (isInDataFolder) {
+    OwnFile file = ReadOwnFile(path, kLongestSettings);
+    if (file.status == OwnFile::Status::Read) text = std::move(file.bytes);
+  } else {
+    text = ReadFile(path, kLongestSettings + 1);
+  }
+  if (!text || text->size() > kLongestSettings) throw StartError(Format("The settings file {0} cannot be read.", path));
   const std::optional<Json> values = Json::Parse(*text);
   if (!values || !values->IsObject()) throw StartError(Format("The settings file {0} is not a JSON object.", path));
   return *values;
@@ -51,9 +61,10 @@ std::string Take(Json& values, std::string_view name, const Rule& rule) {
 }  // namespace
 
 Settings Settings::Load(const std::string& path, const std::string& overridePath) {
-  Json values = ReadSettingsFile(path);
-  if (FileExists(overridePath)) {
-    const Json overrides = ReadSettingsFile(overridePath);
+  Json values = ReadSettingsFile(path, false);
+  const Json shippedPhrase = values["savePassPhrase"];
+  if (KindAt(overridePath) == FileKind::Regular) {
+    const Json overrides = ReadSettingsFile(overridePath, true);
     for (const auto& [name, value] : overrides.Members()) values.Set(name, value);
   }
 
@@ -61,6 +72,9 @@ Settings Settings::Load(const std::string& path, const std::string& overridePath
   settings.appVersion = Take(values, "appVersion", kVersion);
   settings.buildKind = Take(values, "buildKind", kBuildKind) == "Real" ? BuildKind::Real : BuildKind::Internal;
   settings.savePassPhrase = Take(values, "savePassPhrase", kSomeText);
+  if (shippedPhrase.IsString() && shippedPhrase.AsString() != settings.savePassPhrase) {
+    settings.otherPassPhrases.push_back(shippedPhrase.AsString());
+  }
   settings.legacyKeyText = Take(values, "legacyKeyText", kAnyText);
   settings.couponCode = Take(values, "couponCode", kSomeText);
   settings.servicesUrl = Take(values, "servicesUrl", kOptionalAddress);

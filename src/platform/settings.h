@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace zorvane {
 
@@ -22,6 +23,8 @@ struct Settings {
   BuildKind buildKind = BuildKind::Real;
 
   std::string savePassPhrase;
+  // The phrases that keyed the saves before an override changed it.
+  std::vector<std::string> otherPassPhrases;
   std::string legacyKeyText;  // Followed by the device id, it keyed the saves of earlier versions.
   std::string couponCode;
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 
 #include "platform/settings.h"
@@ -166,6 +167,13 @@ InputEvent Window::FingerEvent(const SDL_Event& event) {
           .touch = static_cast<int>(finger - fingers.begin()),
           .x = event.tfinger.x * Width(),
           .y = event.tfinger.y * Height()};
+}
+
+void ShowStartProblem(const std::string& title, const std::string& problem) {
+  std::fprintf(stderr, "zorvane: %s\n", problem.c_str());
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), problem.c_str(), nullptr) != 0) {
+    std::fprintf(stderr, "zorvane: the message could not be shown in a window: %s\n", SDL_GetError());
+  }
 }
 
 }  // namespace zorvane

@@ -45,4 +45,8 @@ class Window {
   std::vector<std::int64_t> fingers;  // the system's id of each touch number, or kNoFinger
 };
 
+// Tells a player who started the game from the desktop, where no one reads its output, why it cannot start: in a
+// message window where there is a display, and on stderr always.
+void ShowStartProblem(const std::string& title, const std::string& problem);
+
 }  // namespace zorvane

@@ -93,6 +93,25 @@ TEST_F(PopupTest, TroubleWithTheDiskIsToldOnceForEachRunOfFailures) {
   EXPECT_EQ(told(fail), 1);
 }
 
+TEST_F(PopupTest, ADamagedSaveIsToldOnceInTheGamesOwnNotice) {
+  const auto startWithTexts = [&] {
+    Restart();
+    RegisterDialogs();
+    JsonManager::Instance().LoadJson();
+    JsonManager::Instance().StringReflash();
+    RunFrames(2);
+  };
+  LoadSaves();
+  SaveAll();
+  FinishSaving();
+  WriteFileAtomically(folder.PathOf("UserInfoNew.dat"), "noise");
+  startWithTexts();
+  ASSERT_EQ(OpenCount(), 1);
+  EXPECT_EQ(FindInScene<PopupBoxYes>()->desc->GetText(), Localize(Str::SavePutBack));
+  startWithTexts();
+  EXPECT_EQ(OpenCount(), 0);
+}
+
 TEST_F(PopupTest, TheLoadingPopupOpensOnceAndNeverOutstaysItsStep) {
   User().OnLoading(true);
   User().OnLoading(true);

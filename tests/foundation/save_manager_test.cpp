@@ -5,6 +5,7 @@
 #include <csignal>
 #include <map>
 
+#include "foundation/fill_records.h"
 #include "foundation/links.h"
 #include "foundation/save/block_files.h"
 #include "foundation/save/cloud_document.h"
@@ -19,34 +20,6 @@ namespace zorvane {
 namespace {
 
 using testing::ElementsAre;
-
-// Gives every field, at every depth, a value of its own.
-void Fill(ValueRef value, int& next) {
-  switch (value.type->kind) {
-    case ValueKind::Int:
-      value.As<int>() = ++next;
-      break;
-    case ValueKind::Float:
-      value.As<float>() = ++next / 3.f;
-      break;
-    case ValueKind::Double:
-      value.As<double>() = ++next / 7.0;
-      break;
-    case ValueKind::Bool:
-      value.As<bool>() = true;
-      break;
-    case ValueKind::Text:
-      value.As<std::string>() = Format("글 {0}", ++next);
-      break;
-    case ValueKind::List:
-      value.Resize(3);
-      for (size_t index = 0; index < value.Count(); ++index) Fill(value.Element(index), next);
-      break;
-    case ValueKind::Record:
-      for (const FieldInfo& field : value.type->fields) Fill(value.Field(field), next);
-      break;
-  }
-}
 
 void FillAllRecords() {
   int next = 0;
@@ -70,6 +43,12 @@ void ExpectAllFieldsListed(const ValueType& type) {
   EXPECT_LT(type.size - end, 8u) << type.name;
 }
 
+// What a folder holds between commits.
+bool IsLasting(std::string_view name) {
+  return name.ends_with("New.dat") || name.ends_with("New.dat.previous") || name == "SaveManifest.txt" ||
+         name == "preferences.json";
+}
+
 class SaveTest : public StateTest {
  protected:
   SaveTest() {
@@ -78,6 +57,13 @@ class SaveTest : public StateTest {
   }
 
   SaveManager& Saves() { return SaveManager::Instance(); }
+
+  // An earlier game keeps neither the manifest nor the copies before the blocks.
+  void LeaveAsAnEarlierGame() {
+    for (const std::string& name : ListFolder(folder.Path())) {
+      if (name == "SaveManifest.txt" || name.ends_with(".previous")) RemoveFile(folder.PathOf(name));
+    }
+  }
 
   const std::string userFile = folder.PathOf("UserInfoNew.dat");
 };
@@ -161,6 +147,10 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
     ++kills;
 
     const std::map<std::string, std::string> killed = take();
+    // Every block's own file stands at every step, as an earlier game would look for it.
+    for (const ESaveData block : AllSaveBlocks()) {
+      EXPECT_TRUE(killed.contains(Format("{0}New.dat", BlockName(block)))) << BlockName(block) << " after " << steps;
+    }
     Restart();  // with every write still failing
     const std::string seen = Everything();
     ASSERT_TRUE(seen == before || seen == after) << "a kill after " << steps << " steps";
@@ -170,40 +160,92 @@ TEST_F(SaveTest, AKillAtAnyStepOfACommitLeavesEveryBlockOldOrEveryBlockNew) {
     EXPECT_EQ(Everything(), seen) << "after " << steps << " steps";
     oldStates += seen == before;
     for (const std::string& name : ListFolder(folder.Path())) {
-      EXPECT_TRUE(name.ends_with("New.dat") || name == "preferences.json") << name << " after " << steps << " steps";
+      EXPECT_TRUE(IsLasting(name)) << name << " after " << steps << " steps";
     }
   }
-  // Nineteen drafts, the record, nineteen renames and the record's removal.
-  EXPECT_GE(kills, 41);
-  EXPECT_GT(oldStates, 19);
+  // Nineteen drafts and the manifest's, the record, the nineteen earlier copies kept, twenty renames and the record's
+  // removal.
+  EXPECT_GE(kills, 61);
+  EXPECT_GT(oldStates, 20);
   EXPECT_LT(oldStates, kills);
-  // A whole commit leaves nothing but what an earlier game wrote and reads.
-  std::vector<std::string> blockFiles{"preferences.json"};
-  for (const ESaveData block : AllSaveBlocks()) blockFiles.push_back(Format("{0}New.dat", BlockName(block)));
+  // A whole commit leaves the block files as an earlier game wrote and reads them, each with the copy before it, and
+  // the manifest.
+  std::vector<std::string> blockFiles{"SaveManifest.txt", "preferences.json"};
+  for (const ESaveData block : AllSaveBlocks()) {
+    blockFiles.push_back(Format("{0}New.dat", BlockName(block)));
+    blockFiles.push_back(Format("{0}New.dat.previous", BlockName(block)));
+  }
   std::sort(blockFiles.begin(), blockFiles.end());
   EXPECT_EQ(ListFolder(folder.Path()), blockFiles);
   Restart();
   EXPECT_EQ(Everything(), after);
 }
 
-TEST_F(SaveTest, AStartCompletesWhatACommitRecordDescribesAndNothingElse) {
+// A record as an earlier game wrote it, which names no manifest, is completed when it is whole. Any fault in it leaves
+// every block as it was, and the record lies aside.
+TEST_F(SaveTest, AStartCompletesAWholeCommitRecordAndNothingElse) {
   const int exp = User().userInfo.exp;
-  User().rspInfo.highWin = 5;
+  const int wins = User().rspInfo.highWin;
+  User().rspInfo.highWin = wins + 5;
   User().userInfo.exp = exp + 6;
+  User().wemtrisInfo.highRound = 77;  // a draft that no record names
   const SaveCipher cipher(device.GetSettings().savePassPhrase);
   const auto bytes = [&](ESaveData block) { return cipher.Encrypt(nrbf::Write(BlockRecord(User(), block))); };
   const std::string rsp = bytes(ESaveData::RSPInfo);
-  WriteFileFlushed(folder.PathOf("RSPInfoNew.dat.tmp"), rsp);
-  WriteFileFlushed(userFile + ".tmp", bytes(ESaveData::UserInfo));
-  WriteFileFlushed(folder.PathOf("WemtrisInfoNew.dat.tmp"), bytes(ESaveData::WemtrisInfo));
-  WriteFileFlushed(folder.PathOf(BlockFiles::kCommitRecordName),
-                   Format("{0}RSPInfoNew.dat {1}\nUserInfoNew.dat {2}\n../UserInfoNew.dat {1}\n",
-                          BlockFiles::kCommitRecordHeader, ToHex(Sha256(rsp)), ToHex(Sha256("other bytes"))));
+  const std::string user = bytes(ESaveData::UserInfo);
+  const std::string wemtris = bytes(ESaveData::WemtrisInfo);
+  const std::string whole =
+      Format("RSPInfoNew.dat {0}\nUserInfoNew.dat {1}\n", ToHex(Sha256(rsp)), ToHex(Sha256(user)));
+  const auto lay = [&](std::string_view lines) {
+    WriteFileFlushed(folder.PathOf("RSPInfoNew.dat.tmp"), rsp);
+    WriteFileFlushed(userFile + ".tmp", user);
+    WriteFileFlushed(folder.PathOf("WemtrisInfoNew.dat.tmp"), wemtris);
+    WriteFileFlushed(folder.PathOf(BlockFiles::kCommitRecordName),
+                     Format("{0}{1}", BlockFiles::kCommitRecordHeader, lines));
+    Restart();
+  };
+  for (const std::string& broken :
+       {whole + Format("../UserInfoNew.dat {0}\n", ToHex(Sha256(rsp))),
+        Format("RSPInfoNew.dat {0}\nUserInfoNew.dat {1}\n", ToHex(Sha256(rsp)), ToHex(Sha256("other bytes"))),
+        whole.substr(0, whole.size() - 1)}) {
+    lay(broken);
+    EXPECT_EQ(User().rspInfo.highWin, wins) << broken;
+    EXPECT_EQ(User().userInfo.exp, exp) << broken;
+  }
+  EXPECT_TRUE(FileExists(folder.PathOf("SaveCommit.txt.unreadable.3")));
+  lay(whole);
+  EXPECT_EQ(User().rspInfo.highWin, wins + 5);
+  EXPECT_EQ(User().userInfo.exp, exp + 6);
+  EXPECT_NE(User().wemtrisInfo.highRound, 77);
+  for (const std::string& name : ListFolder(folder.Path())) {
+    EXPECT_TRUE(IsLasting(name) || name.starts_with("SaveCommit.txt.unreadable")) << name;
+  }
+}
+
+// The folders of games before the manifest load as they are, and the nineteen block files alone carry a whole save for
+// them: what else lies beside the blocks an earlier game neither reads nor needs.
+TEST_F(SaveTest, FoldersOfEarlierGamesLoadAndTheirBlocksAloneCarryTheSave) {
+  constexpr std::string_view kEarlier = "tests/foundation/earlier_game_folder";
+  for (const std::string& name : ListFolder(folder.Path())) RemoveFile(folder.PathOf(name));
+  for (const std::string& name : ListFolder(std::string(kEarlier))) {
+    if (name.ends_with(".dat")) WriteFileFlushed(folder.PathOf(name), *ReadFile(JoinPath(kEarlier, name)));
+  }
   Restart();
-  EXPECT_EQ(User().rspInfo.highWin, 5);
-  EXPECT_EQ(User().userInfo.exp, exp);
-  EXPECT_THAT(ListFolder(folder.Path()),
-              testing::Each(testing::AnyOf(testing::EndsWith("New.dat"), "preferences.json")));
+  EXPECT_EQ(User().userInfo.diaCount, 4321);
+  EXPECT_EQ(User().findObjectInfo.foItem1, 55);
+  EXPECT_EQ(User().rspInfo.highWin, 77);
+
+  FillAllRecords();
+  const std::string played = Everything();
+  SaveAll();
+  FinishSaving();
+  Restart();
+  EXPECT_EQ(Everything(), played);
+  LeaveAsAnEarlierGame();
+  Restart();
+  EXPECT_EQ(Everything(), played);
+  EXPECT_EQ(CountLog("The player is to be told"), 0);
+  EXPECT_EQ(CountLog("데이터 로드 실패"), 0);
 }
 
 TEST_F(SaveTest, AFailureAtAnyStepOfAWriteLeavesTheOldBlock) {
@@ -289,6 +331,7 @@ TEST_F(SaveTest, ALegacyFileIsLoadedRepairedAndWrittenAgain) {
   info.strDtAdsRemove = "";
   const SaveCipher legacy(device.GetSettings().legacyKeyText + device.DeviceId());
   WriteFileAtomically(userFile, legacy.Encrypt(nrbf::Write(BlockRecord(User(), ESaveData::UserInfo))));
+  LeaveAsAnEarlierGame();
   Restart();
   Restart();
   EXPECT_EQ(CountLog("이전 키 방식으로"), 1);

@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 
@@ -58,11 +59,18 @@ TEST_F(DeviceTest, UnfitSettingsStopTheStartAndTouchNothing) {
     EXPECT_THAT(ListFolder(folder.Path()), testing::ElementsAre("settings.json"));
   }
   EXPECT_THROW(Settings::Load(folder.PathOf("absent.json"), ""), StartError);
+  // A huge file is not read into memory.
+  ASSERT_EQ(truncate(folder.PathOf("settings.json").c_str(), int64_t{8} << 30), 0);
+  EXPECT_THAT(StartFailure(), testing::HasSubstr("cannot be read"));
 
   WriteFileAtomically(folder.PathOf("settings.json"), R"({"buildKind": "Internal"})");
+  const std::string shipped = Device(options).GetSettings().savePassPhrase;
+  EXPECT_FALSE(shipped.empty());
+  WriteFileAtomically(folder.PathOf("settings.json"), R"({"buildKind": "Internal", "savePassPhrase": "ours"})");
   const Device device(options);
   EXPECT_EQ(device.GetSettings().buildKind, BuildKind::Internal);
-  EXPECT_FALSE(device.GetSettings().savePassPhrase.empty());
+  EXPECT_EQ(device.GetSettings().savePassPhrase, "ours");
+  EXPECT_THAT(device.GetSettings().otherPassPhrases, testing::ElementsAre(shipped));
 }
 
 TEST_F(DeviceTest, OpensOnlyLinksAndSavesOnlyIntoTheGallery) {

@@ -1,5 +1,7 @@
 // Files and the cipher.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/cipher.h"
 #include "platform/files.h"
@@ -22,6 +24,47 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFile) {
   EXPECT_TRUE(WriteFileAtomically(path, binary));
   EXPECT_EQ(ReadFile(path), binary);
   EXPECT_FALSE(ReadFile(folder.Path()));
+}
+
+// Whatever stands at a name in the data folder: a file of our own is written there, and nothing is read or written
+// through it or waited on.
+TEST(Files, NoWriteOrReadGoesThroughWhatStandsAtAName) {
+  const TemporaryFolder folder;
+  const std::string outside = folder.PathOf("outside");
+  const std::string path = folder.PathOf("data");
+  const auto lay = [&](std::string_view kind, const std::string& at) {
+    RemoveFolder(at);
+    RemoveFile(at);
+    int made = 0;
+    if (kind == "link") made = symlink(outside.c_str(), at.c_str());
+    if (kind == "dangling link") made = symlink("missing", at.c_str());
+    if (kind == "fifo") made = mkfifo(at.c_str(), 0600);
+    if (kind == "folder") made = MakeFolders(at + "/inside") ? 0 : -1;
+    EXPECT_EQ(made, 0) << kind;
+  };
+  for (const std::string_view kind : {"link", "dangling link", "fifo", "folder"}) {
+    ASSERT_TRUE(WriteFileFlushed(outside, "outside"));
+    lay(kind, path);
+    EXPECT_EQ(ReadOwnFile(path, 100).status, OwnFile::Status::NotAFile) << kind;
+    EXPECT_NE(KindAt(path), FileKind::Regular) << kind;
+    EXPECT_TRUE(WriteFileAtomically(path, "ours")) << kind;
+    EXPECT_EQ(KindAt(path), FileKind::Regular) << kind;
+    lay(kind, path + ".tmp");
+    EXPECT_TRUE(WriteFileAtomically(path, "ours again")) << kind;
+    lay(kind, path + ".draft");
+    EXPECT_TRUE(WriteFileFlushed(path + ".draft", "a draft")) << kind;
+    EXPECT_EQ(ReadOwnFile(path, 100).bytes, "ours again") << kind;
+    EXPECT_EQ(ReadFile(outside), "outside") << kind;
+    RemoveFile(path + ".draft");
+  }
+  // A folder is set aside, not removed.
+  EXPECT_EQ(KindAt(path + ".unreadable/inside"), FileKind::Folder);
+
+  ASSERT_EQ(truncate(path.c_str(), int64_t{8} << 30), 0);
+  EXPECT_EQ(ReadOwnFile(path, 1 << 20).status, OwnFile::Status::TooLarge);
+  EXPECT_EQ(ReadOwnFile(folder.PathOf("nothing"), 1).status, OwnFile::Status::Missing);
+  EXPECT_TRUE(SetAside(path));
+  EXPECT_EQ(KindAt(path), FileKind::Missing);
 }
 
 TEST(Cipher, MatchesThePublishedVectors) {

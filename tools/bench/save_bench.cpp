@@ -11,6 +11,7 @@
 #include "foundation/user_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/nrbf/nrbf.h"
 
 namespace zorvane {
@@ -67,32 +68,43 @@ double FindOnTheMainThread(World& world) {
   return Median(times);
 }
 
-// Every block written and flushed, the nineteen apart as a save of everything wrote them before commits, and as one
-// commit, taken in turns so that both see the same disk.
+// Every block written and flushed: the nineteen as plain writes, each serialised, encrypted and written beside its file
+// and renamed, and as one commit, taken in turns so that both see the same disk.
 void CompareCommits(bench::Table& table) {
   const TemporaryFolder disk;
   BlockFiles files(disk.Path(), "any phrase", "");
-  const auto draft = [&](ESaveData block) {
-    return BlockFiles::Draft{block, BlockRecord(User(), block), files.TakeTicket()};
-  };
+  const SaveCipher cipher("any phrase");
+  const TemporaryFolder plainDisk;
   std::vector<double> apart;
   std::vector<double> together;
   for (int run = 0; run < 21; ++run) {
     auto start = std::chrono::steady_clock::now();
-    for (const ESaveData block : AllSaveBlocks()) files.Commit({draft(block)});
+    for (const ESaveData block : AllSaveBlocks()) {
+      const std::string bytes = cipher.Encrypt(nrbf::Write(BlockRecord(User(), block)));
+      WriteFileAtomically(plainDisk.PathOf(Format("{0}New.dat", BlockName(block))), bytes);
+    }
     apart.push_back(Since(start));
 
     start = std::chrono::steady_clock::now();
     std::vector<BlockFiles::Draft> drafts;
-    for (const ESaveData block : AllSaveBlocks()) drafts.push_back(draft(block));
+    for (const ESaveData block : AllSaveBlocks()) {
+      drafts.push_back({block, BlockRecord(User(), block), files.TakeTicket()});
+    }
     files.Commit(drafts);
     together.push_back(Since(start));
   }
   const double before = Median(apart);
   const double now = Median(together);
-  table.Add("write and flush the 19 blocks one by one, as before (worker)", before, before, "ms");
+  table.Add("write and flush the 19 blocks one by one, plainly (worker)", before, before, "ms");
   table.Add("commit the 19 blocks together, flushed (worker)", now, 1.5 * before, "ms");
-  table.Add("the commit, against the blocks one by one", now / before, 1.5, "x");
+  table.Add("the commit, against the plain writes", now / before, 1.5, "x");
+
+  // What a start reads: every block, from the folder that the commits left.
+  const double start = bench::Milliseconds([&] {
+    BlockFiles atStart(disk.Path(), "any phrase", "");
+    for (const ESaveData block : AllSaveBlocks()) atStart.Read(block);
+  });
+  table.Add("read the 19 blocks at a start, after 10,000 finds (worker)", start, 1000, "ms");
 }
 
 void Measure(bench::Table& table) {

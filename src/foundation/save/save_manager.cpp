@@ -54,7 +54,7 @@ void SaveManager::Awake() {
   const Device& device = Device::Current();
   const Settings& settings = device.GetSettings();
   files = std::make_shared<BlockFiles>(device.DataFolder(), settings.savePassPhrase,
-                                       settings.legacyKeyText + device.DeviceId());
+                                       settings.legacyKeyText + device.DeviceId(), settings.otherPassPhrases);
   otherTroubleRuns = StorageTroubleRuns();
   World::Current().onFrameStart.Subscribe(this, [this] {
     if (committing.empty() && !waiting.empty() && Time::RealNow() >= retryAt) StartCommit();
@@ -62,7 +62,7 @@ void SaveManager::Awake() {
       otherTroubleRuns = runs;
       ReportStorageTrouble();
     }
-    if (isTroubleToTell) ShowTroubleWhenPossible();
+    if (!noticesToTell.empty()) ShowNoticesWhenPossible();
   });
 }
 
@@ -145,19 +145,26 @@ void SaveManager::FinishCommit(const std::vector<ESaveData>& toRetry) {
 
 void SaveManager::ReportStorageTrouble() {
   // Once for each run of failures: a notice that is still to be shown, or the failing saves, stand for later ones.
-  if (isTroubleToTell) return;
-  isTroubleToTell = true;
-  ShowTroubleWhenPossible();
+  Tell(Str::SaveTrouble);
 }
 
-void SaveManager::ShowTroubleWhenPossible() {
+void SaveManager::Tell(StringId notice) {
+  if (std::find(noticesToTell.begin(), noticesToTell.end(), notice) != noticesToTell.end()) return;
+  LogWarning("The player is to be told text {0}", notice.value);
+  noticesToTell.push_back(notice);
+  ShowNoticesWhenPossible();
+}
+
+void SaveManager::ShowNoticesWhenPossible() {
   // Before the boot has read the texts there are no words to say it with, and the boot's own scene is gone too soon to
-  // be read; the notice waits for the scene after it.
+  // be read; the notice waits for the scene after it. What waits together is told in one.
   const std::optional<ESceneType> scene = CurrentScene();
   const bool isStarting = scene == ESceneType::Logo || scene == ESceneType::Login;
   if (isStarting || World::Current().IsChangingScene() || Localize(Str::Ok) == kStringError) return;
-  isTroubleToTell = false;
-  const PopupBoxYesParam message{.Desc = Localize(Str::SaveTrouble), .btYesName = Localize(Str::Ok)};
+  std::string text;
+  for (const StringId notice : std::exchange(noticesToTell, {}))
+    text += (text.empty() ? "" : "\n\n") + Localize(notice);
+  const PopupBoxYesParam message{.Desc = text, .btYesName = Localize(Str::Ok)};
   ShowPopup(PopupBoxType::PopupBoxYes, OnLayer(PopupCanvasType::Popup_Top, message));
 }
 
@@ -177,6 +184,8 @@ Routine SaveManager::LoadAsync(ESaveData block, bool& loaded) {
   while (!*answer) co_await NextFrame();
 
   const ReadResult& result = **answer;
+  if (result.repair == ReadResult::Repair::PutBack) Tell(Str::SavePutBack);
+  if (result.repair == ReadResult::Repair::NoGoodCopy) Tell(Str::SaveStartedFresh);
   switch (result.status) {
     case ReadResult::Status::Missing:
       LogInfo("데이터 없음 [ {0} ]", BlockName(block));
@@ -187,7 +196,7 @@ Routine SaveManager::LoadAsync(ESaveData block, bool& loaded) {
     case ReadResult::Status::Loaded:
       SetLoadedData(block, result.record.Ref());
       break;
-    case ReadResult::Status::LoadedWithLegacyKey:
+    case ReadResult::Status::LoadedWithOtherKey:
       LogInfo("이전 키 방식으로 데이터 로드 성공. 마이그레이션 진행: {0}", BlockName(block));
       SetLoadedData(block, result.record.Ref());
       co_await SaveAsync(block);

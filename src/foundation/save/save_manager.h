@@ -10,6 +10,7 @@
 
 #include "foundation/enums.h"
 #include "foundation/singleton.h"
+#include "foundation/string_id.h"
 
 namespace zorvane {
 
@@ -39,8 +40,9 @@ class SaveManager : public Singleton<SaveManager> {
   // for each run of failures, and so do the other keepers of the player's data through NoteStorageWrite.
   void ReportStorageTrouble();
 
-  // Installs the block's file in the hub; `loaded` tells whether there was a readable one. A file under the legacy key
-  // is written again under the current one.
+  // Installs the block's file in the hub; `loaded` tells whether there was a readable one. A file under another key is
+  // written again under the current one. The player is told when a damaged file was replaced by the copy before it,
+  // or when there was none and the block starts fresh.
   Routine LoadAsync(ESaveData block, bool& loaded);
   // The boot's load: every block is loaded, or else written as it stands. Then sets isFirstLoadDone.
   Routine LoadAllAsync();
@@ -62,7 +64,9 @@ class SaveManager : public Singleton<SaveManager> {
   void StartCommit();
   // `toRetry` failed to be written, and goes into a later commit.
   void FinishCommit(const std::vector<ESaveData>& toRetry);
-  void ShowTroubleWhenPossible();
+  // Tells the player once, as soon as there are words for it; what waits together is told in one notice.
+  void Tell(StringId notice);
+  void ShowNoticesWhenPossible();
   void SetLoadedData(ESaveData block, ValueRef record);
 
   std::shared_ptr<BlockFiles> files;  // shared with the workers
@@ -70,7 +74,7 @@ class SaveManager : public Singleton<SaveManager> {
   std::vector<std::shared_ptr<Request>> committing;
   double retryAt = 0;  // real time
   bool isFailing = false;
-  bool isTroubleToTell = false;
+  std::vector<StringId> noticesToTell;
   uint64_t otherTroubleRuns = 0;  // of the keepers that tell the file layer
 };
 

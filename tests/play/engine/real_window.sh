@@ -21,10 +21,22 @@ for _ in {1..240}; do
 done
 answered || { echo "the click was not answered"; exit 1; }
 
-if "$1/zorvane" --data "$data"; then
+# The second game says why in a message window where the desktop can show one, and ends once that is closed.
+"$1/zorvane" --data "$data" 2>"$data/second.txt" &
+second=$!
+for _ in {1..60}; do
+  kill -0 $second 2>/dev/null || break
+  for shown in $(xdotool search --onlyvisible --name '^Zorvane$' || true); do
+    [[ $shown == "$window" ]] || xdotool windowkill "$shown"
+  done
+  sleep 0.5
+done
+if wait $second; then
   echo "a second game started on the same data folder"
   exit 1
 fi
+grep -q "Another game is already using the data folder" "$data/second.txt"
+rm "$data/second.txt"
 
 rm "$data/UserInfoNew.dat"
 kill -TERM $game
