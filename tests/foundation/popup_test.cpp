@@ -2,7 +2,9 @@
 #undef ACTION  // the views have one of their own
 
 #include "engine/content/content.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/draw/camera.h"
 #include "foundation/localize.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/params/reward_params.h"
@@ -145,6 +147,55 @@ TEST_F(PopupTest, ARewardFliesToItsCounterWhereThereIsSomethingToShow) {
   for (const Node* reward : popup.transRewardtGridGroup->Children())
     flying.push_back(reward->Get<UIEventGetRewardGroup>()->fx_Get->GetNode().IsActiveSelf());
   EXPECT_THAT(flying, ElementsAre(true, true, false, false));
+}
+
+// In a game a tap often comes just as the game opens a popup over the very place where the finger is going.
+TEST_F(PopupTest, APopupTakesNoTapThatWasMeantForWhatItCovers) {
+  std::vector<std::string> taps;
+  world->Scene().Add(ui::ScreenCanvas(ui::Stack() | ui::Fill |
+                                      ui::OnClick({"OnClickGame", &world->Root(), [&] { taps.push_back("game"); }})));
+  PopupBoxYesNoParam question;
+  question.subjectYes.Subscribe(&world->Root(), [&] { taps.push_back("yes"); });
+  const auto ask = [&] {
+    ShowPopup(PopupBoxType::PopupBoxYesNo, question);
+    RunFrames(1);
+  };
+  const auto yesButton = [&] {
+    const Rect rect =
+        Camera::Main().WorldToScreenTransform().Bounds(FindInScene<PopupBoxYesNo>()->btYes->GetNode().WorldRect());
+    return Camera::Main().ScreenToWindow(rect.Centre());
+  };
+  const auto touch = [&](InputEvent::Kind kind, Vec2 window, int frames) {
+    world->GetInput().Push({.kind = kind, .x = window.x, .y = window.y});
+    RunFrames(frames);
+  };
+  using enum InputEvent::Kind;
+
+  // The finger comes down once the popup has grown to its size, but before anyone could have seen it.
+  ask();
+  RunFrames(14);
+  const Vec2 yes = yesButton();
+  touch(TouchDown, yes, 2);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre());
+  EXPECT_EQ(OpenCount(), 1);
+
+  // The finger was down on the game when the popup opened, and comes up on its button.
+  PopupBox::Instance().FocosClose();
+  RunFrames(1);
+  touch(TouchDown, yes, 1);
+  ask();
+  RunFrames(60);
+  ASSERT_EQ(yesButton(), yes);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre());
+
+  // A popup that has settled takes taps as before.
+  touch(TouchDown, yes, 1);
+  touch(TouchUp, yes, 1);
+  touch(TouchDown, yes, 1);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre("yes", "game"));
 }
 
 class Numbers : public ScrollViewContentSizeFilter {
