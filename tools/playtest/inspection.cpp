@@ -3,6 +3,8 @@
 //   inspect [NODE]    fails on clipped, overlapping, off-screen or missing text, on text that a picture drawn
 //                     later covers, and on a button that nothing listens to
 //   survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
+//
+// In a window of another shape both also fail where the bands beside the picture stand black.
 #include <set>
 
 #include "engine/anim/particle_emitter.h"
@@ -172,6 +174,35 @@ Json Verdict(const Faults& faults) {
   throw std::runtime_error(all);
 }
 
+// The band beside the picture is black where only the window's clearing lies, though the picture's edge is not.
+void InspectBands(Stage& stage, Faults& faults) {
+  constexpr int kPlaces = 16;
+  const Camera& camera = Camera::Main();
+  const Rect picture = camera.Viewport();
+  const Vec2 window = camera.WindowSize();
+  if (picture.Size() == window) return;
+  Bitmap shot = stage.Screenshot();
+  const auto isBlack = [&](Vec2 at) {
+    const Pixel pixel = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+  };
+  int bare = 0;
+  int places = 0;
+  const auto look = [&](Vec2 band, Vec2 edge) {
+    if (band.x < 0 || band.y < 0 || band.x >= window.x || band.y >= window.y || isBlack(edge)) return;
+    ++places;
+    if (isBlack(band)) ++bare;
+  };
+  for (int i = 1; i < kPlaces; ++i) {
+    const Vec2 at = picture.At({static_cast<float>(i) / kPlaces, static_cast<float>(i) / kPlaces});
+    for (const float x : {0.f, picture.min.x - 2}) look({x, at.y}, {picture.min.x + 1, at.y});
+    for (const float x : {window.x - 1, picture.max.x + 1}) look({x, at.y}, {picture.max.x - 2, at.y});
+    for (const float y : {0.f, picture.min.y - 2}) look({at.x, y}, {at.x, picture.min.y + 1});
+    for (const float y : {window.y - 1, picture.max.y + 1}) look({at.x, y}, {at.x, picture.max.y - 2});
+  }
+  if (bare > 0) faults.push_back(Format("black bands: {0} of {1} places beside the picture", bare, places));
+}
+
 Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& sample, const std::string& folder) {
   ShowPopup(type, sample());
   stage.Frame();
@@ -180,6 +211,7 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
   if (!folder.empty()) stage.Shot(Format("{0}/{1}.png", folder, NameOf(type)));
 
   Faults faults = popup ? Inspect(*popup) : Faults{};
+  InspectBands(stage, faults);
   const auto hasWayOut = [&] {
     if (!popup || type == PopupBoxType::PopupBoxLoading) return true;  // whoever shows that one ends it
     const auto buttons = ButtonsWithin(*popup);
@@ -198,10 +230,12 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
   return faults;
 }
 
-const Command inspect("inspect", [](Stage&, const Arguments& arguments) {
+const Command inspect("inspect", [](Stage& stage, const Arguments& arguments) {
   const Node* root = arguments.Count() > 0 ? FindNode(arguments.Word(0)) : &World::Current().Root();
   if (!root) throw std::runtime_error("no active node " + arguments.Word(0));
-  return Verdict(Inspect(*root));
+  Faults faults = Inspect(*root);
+  if (arguments.Count() == 0) InspectBands(stage, faults);
+  return Verdict(faults);
 });
 
 const Command survey("survey", [](Stage& stage, const Arguments& arguments) {

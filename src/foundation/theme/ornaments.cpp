@@ -160,7 +160,7 @@ ui::View StarBurstEffect(float reach, Color color) {
 }
 
 ui::View Sky(Color top, Color bottom) {
-  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill |
+  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill | ui::Bleeds |
          ui::With(Rays(3600, kWhite.WithAlpha(0.16f)));
 }
 

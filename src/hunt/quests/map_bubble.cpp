@@ -41,7 +41,7 @@ class KeepsClear : public Component {
     bubble.position = {0, kTailLength};
     const Camera& camera = Camera::Main();
     const Transform toScreen = camera.WorldToScreenTransform() * bubble.Parent()->WorldTransform();
-    const Rect screen = Rect{{}, camera.ScreenSize()}.Grown(-kClearance);
+    const Rect screen = camera.WorldOnScreen().Grown(-kClearance);
     const std::vector<Rect> controls = OverTheMap::ScreenRects();
     const Vec2 point = toScreen({});
     const bool inSight = screen.Contains(point) &&
