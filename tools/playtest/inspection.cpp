@@ -14,8 +14,11 @@
 #include "engine/draw/image.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/text.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/tap_guard.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/popup/popup_canvas.h"
+#include "foundation/theme/palette.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/selector.h"
@@ -26,6 +29,10 @@ namespace {
 using Faults = std::vector<std::string>;
 
 constexpr double kSettleSeconds = 1.5;
+// In the units of a picture 540 pixels wide: the least side of what a finger taps, and the least size of letters.
+constexpr float kLayoutWidth = 540;
+constexpr float kSmallestTarget = 40;
+constexpr float kSmallestLetters = theme::kLeastTextSize * kLayoutWidth / kCanvasSize.x;
 constexpr double kLongestWithoutWayOut = 15;
 
 // Something drawn on a canvas, where it lands on the screen, and its place in the drawing order.
@@ -38,6 +45,7 @@ struct Shown {
 
 struct ShownText : Shown {
   const Text* text;
+  float restScale;  // pixels per unit, leaving a pop-in aside
 };
 
 // What a list or the map has moved out of sight is no fault.
@@ -54,7 +62,9 @@ std::vector<ShownText> ShownTexts(const Node& root, const std::vector<PlacedNode
     const Rect ink = placed.toScreen.Bounds(text->InkRect());
     const bool mayBeCut = MayBeCut(placed);
     if (!mayBeCut || ink.Overlaps(placed.clip)) {
-      texts.push_back({{placed.node, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder, i}, text});
+      texts.push_back({{placed.node, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder, i},
+                       text,
+                       placed.restScale});
     }
   }
   return texts;
@@ -124,10 +134,16 @@ void InspectTexts(const Node& root, Faults& faults) {
   const auto texts = ShownTexts(root, nodes);
   const auto pictures = ShownPictures(root, nodes);
   const auto veils = ShownVeils(root, nodes);
-  const Rect screen = Rect{{}, Camera::Main().ScreenSize()}.Grown(1);
+  const Rect picture = Rect{{}, Camera::Main().ScreenSize()}.Grown(1);
+  const Rect world = Camera::Main().WorldOnScreen().Grown(1);
   for (auto shown = texts.begin(); shown != texts.end(); ++shown) {
     const std::string& words = shown->text->GetText();
+    const Rect& screen = shown->canvas == SceneWalk::kWorldOrder ? world : picture;
     if (shown->text->IsClipped()) faults.push_back("clipped: " + words);
+    const float size = shown->text->DrawnSize() * shown->restScale * kLayoutWidth / Camera::Main().ScreenSize().x;
+    if (size < kSmallestLetters - 0.05f) {
+      faults.push_back(Format("letters too small: {0} at {1:0.0}", words, size));
+    }
     if (shown->rect.Intersection(screen) != shown->rect) faults.push_back("off the screen: " + words);
     for (const char* mark : {"StringError!", "ItemName Error", "{0"}) {
       if (words.find(mark) != words.npos) faults.push_back("unfinished: " + words);
@@ -156,6 +172,27 @@ std::vector<Button*> ButtonsWithin(const Node& root) {
   return buttons;
 }
 
+// A finger that lands anywhere within a square of the least side about the button's middle presses it, but where its
+// list hides that.
+bool ReachesAcross(const Button& button) {
+  std::vector<PlacedNode> nodes;
+  SceneWalk::Collect(SceneWalk::Wanted::PointerTargets, nodes);
+  const auto placed = std::ranges::find(nodes, &button.GetNode(), &PlacedNode::node);
+  if (placed == nodes.end()) return true;
+  const Vec2 middle = placed->toScreen.Bounds(placed->rect).Centre();
+  const float reach = (kSmallestTarget / 2 - 0.5f) * Camera::Main().ScreenSize().x / kLayoutWidth;
+  for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    const Vec2 point = middle + way * reach;
+    if (!placed->clip.Contains(point)) continue;
+    // A bubble that does what its button does takes the finger for it.
+    const PointerTarget* target = PointerRouter::TargetAt(point);
+    const auto* around = dynamic_cast<const Button*>(target);
+    const bool same = around && around->actionName == button.actionName && button.GetNode().IsWithin(target->GetNode());
+    if (!target || (!target->GetNode().IsWithin(button.GetNode()) && !same)) return false;
+  }
+  return true;
+}
+
 Faults Inspect(const Node& root) {
   Faults faults;
   InspectTexts(root, faults);
@@ -163,6 +200,11 @@ Faults Inspect(const Node& root) {
     const bool heard =
         button->onClick.HasListeners() || button->onPress.HasListeners() || button->onRelease.HasListeners();
     if (!heard && button->IsInteractable()) faults.push_back("dead button: " + button->GetNode().name);
+    const bool settled =
+        !IsArriving(button->GetNode()) && !TapGuard::Holding(*button) && TouchablePoint(button->GetNode());
+    if (button->IsInteractable() && settled && !ReachesAcross(*button)) {
+      faults.push_back("too small to tap: " + NamedAncestor(button->GetNode()));
+    }
   }
   return faults;
 }

@@ -68,6 +68,12 @@ Rect Text::InkRect() const {
   return Placed(FitInto(rect.Size()).fitted.size, rect, style);
 }
 
+float Text::DrawnSize() const {
+  float smallest = style.size;
+  for (const auto& glyph : FitInto(GetNode().Size()).fitted.glyphs) smallest = std::min(smallest, glyph.size);
+  return smallest;
+}
+
 Vec2 Text::Measure(float maxWidth) const {
   if (!cache->measuredFor || (style.wraps && cache->measuredFor != maxWidth)) {
     cache->measuredFor = maxWidth;

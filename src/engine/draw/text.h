@@ -49,6 +49,8 @@ class Text : public Graphic {
   bool IsClipped() const;
   // The part of its node's rectangle that the lines take.
   Rect InkRect() const;
+  // The size of its smallest letters as they are drawn, after any shrinking, in the node's units.
+  float DrawnSize() const;
 
   void Draw(Painter& painter, const Rect& rect) const override;
   Vec2 Measure(float maxWidth) const override;

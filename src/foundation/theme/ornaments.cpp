@@ -76,8 +76,8 @@ ui::View Tag(Caption caption, Color color, Sprite icon) {
 }
 
 ui::View Badge(Caption caption, Color color, float size) {
-  return ui::Stack(ui::Label(caption.text, kTagText.Sized(size * 0.55f))) | ui::Padding(size / 5, 0) |
-         ui::Height(size) | ui::MinSize(size, 0) |
+  return ui::Stack(ui::Label(caption.text, kTagText.Sized(std::max(size * 0.55f, kLeastTextSize)))) |
+         ui::Padding(size / 5, 0) | ui::Height(size) | ui::MinSize(size, 0) |
          ui::Background(
              [](Painter& painter, const Rect& rect, Color fill) {
                painter.FillRect(rect, kInk, kRound);
