@@ -5,10 +5,12 @@
 #include "engine/core/input.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "foundation/localize.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/params/reward_params.h"
 #include "foundation/popup/reward_popups.h"
+#include "foundation/sprite_manager.h"
 #include "foundation/state_fixture.h"
 #include "foundation/widgets/reward_widgets.h"
 #include "foundation/widgets/scroll_view_content_size_filter.h"
@@ -147,6 +149,27 @@ TEST_F(PopupTest, ARewardFliesToItsCounterWhereThereIsSomethingToShow) {
   for (const Node* reward : popup.transRewardtGridGroup->Children())
     flying.push_back(reward->Get<UIEventGetRewardGroup>()->fx_Get->GetNode().IsActiveSelf());
   EXPECT_THAT(flying, ElementsAre(true, true, false, false));
+}
+
+// The chest shows the kinds of what it holds, each once, and nothing that it does not hold.
+TEST_F(PopupTest, ARewardChestShowsWhatItHolds) {
+  LoadSaves();
+  RegisterRewardPopups();
+  using enum EItemClass;
+  const auto pictures = [](const Node& spilt) {
+    std::vector<std::string> keys;
+    for (const Node* picture : spilt.Children()) keys.push_back(picture->Get<Image>()->GetSprite().Key());
+    return keys;
+  };
+  ShowPopup(PopupBoxType::PopupBoxGetReward, PopupBoxGetRewardParam{.rewardDatas = {ToReward(FOEnergy, -1, 20)}});
+  ShowPopup(PopupBoxType::PopupBoxEventGetReward,
+            PopupBoxEventGetRewardParam{
+                .rewardDatas = {ToReward(FOEnergy, -1, 20), ToReward(FOEnergy, -1, 5), ToReward(GameCash, -1, 3)}});
+  RunFrames(2);
+  const std::string energy = ItemSprite(FOEnergy).Key();
+  EXPECT_THAT(pictures(*FindInScene<PopupBoxGetReward>()->transTreasure), ElementsAre(energy));
+  EXPECT_THAT(pictures(*FindInScene<PopupBoxEventGetReward>()->transTreasure),
+              ElementsAre(energy, ItemSprite(GameCash).Key()));
 }
 
 // In a game a tap often comes just as the game opens a popup over the very place where the finger is going.
