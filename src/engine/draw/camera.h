@@ -25,8 +25,8 @@ class Camera {
   float size = kDefaultSize;  // half the view's height, in world units
   Vec2 shake;                 // moves the view of the world, not the canvases
   Color background = kBlack;
-  // The world is drawn across the whole window, bands and all, and the confiner holds that wider view. A new scene
-  // finds it off.
+  // The world is drawn across the whole width of the window, and the confiner holds that wider view. A new scene finds
+  // it off.
   bool worldFillsWindow = false;
 
   // Keeps the view inside a polygon, centred where the polygon is the smaller. Empty: no limit.
@@ -39,8 +39,12 @@ class Camera {
   Rect WholeWindow() const {
     return {{-viewport.min.x, viewport.max.y - window.y}, {window.x - viewport.min.x, viewport.max.y}};
   }
-  // Where the world is drawn and a finger may touch it, in screen pixels.
-  Rect WorldOnScreen() const { return worldFillsWindow ? WholeWindow() : Rect{{}, ScreenSize()}; }
+  // Where the world is drawn and a finger may touch it, in screen pixels: beside the picture too where the world fills
+  // the window, but never above or below it, where the interface along its edges would end short of the window's.
+  Rect WorldOnScreen() const {
+    const Rect picture{{}, ScreenSize()};
+    return worldFillsWindow ? Rect{{WholeWindow().min.x, 0}, {WholeWindow().max.x, picture.max.y}} : picture;
+  }
   Vec2 WorldToScreen(Vec2 world) const { return WorldToScreenTransform()(world); }
   Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreenTransform().Inverse()(screen); }
   Transform WorldToScreenTransform() const;
