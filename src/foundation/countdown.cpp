@@ -11,7 +11,8 @@ TimeSpan TimeLeft(DateTime end) { return std::max(end - User().nowTime(), TimeSp
 
 bool IsEndInSight(DateTime end) {
   constexpr int kDaysInSight = 365;
-  return TimeLeft(end).Days() <= kDaysInSight;
+  const TimeSpan left = end - User().nowTime();
+  return left > TimeSpan() && left.Days() <= kDaysInSight;
 }
 
 std::string CountdownText(DateTime end) {

@@ -10,7 +10,9 @@ namespace zorvane {
 // From now, on the game clock, until `end`.
 TimeSpan TimeLeft(DateTime end);
 
-// Whether `end` lies within a year. A clock that runs for longer tells a player nothing, and is not shown.
+// Whether `end` lies ahead, within a year. A clock that runs for longer tells a player nothing, and is not shown. Nor
+// is one that has run out: an event goes on after its end, and a clock at zero would tell the player it is about to
+// close.
 bool IsEndInSight(DateTime end);
 
 // "3D 4H", and on the last day "4H 20M".

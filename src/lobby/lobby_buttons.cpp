@@ -18,6 +18,12 @@ using theme::kBlue, theme::kGreen, theme::kOrange, theme::kPink, theme::kPurple,
 constexpr float kRailTop = kLobbyTopBarHeight + 60;
 constexpr float kEventSize = 156;
 constexpr float kEventGap = 62;
+// The strip of events, and the tags along both sides: as wide as the screen's edges let them be, so that no caption
+// has to shrink below what can be read.
+constexpr float kStripWidth = 244;
+constexpr float kRailCaption = 240;
+// The arrow under the strip is a finger's width tall.
+constexpr float kMoreHeight = 124;
 
 struct PopupButton {
   const char* handler;
@@ -59,9 +65,9 @@ ui::Command Opens(LobbyManager& lobby, const char* handler, Type popup, PopupCan
   return {handler, &lobby, [popup, layer] { ShowPopup(popup, OnLayer(layer)); }};
 }
 
-ui::View ButtonView(LobbyManager& lobby, const PopupButton& row, float size = 170) {
-  ui::View button =
-      theme::MenuButton(row.icon, row.caption, Opens(lobby, row.handler, row.popup, row.layer), row.color, size);
+ui::View ButtonView(LobbyManager& lobby, const PopupButton& row, float size = 170, float captionWidth = kRailCaption) {
+  ui::View button = theme::MenuButton(row.icon, row.caption, Opens(lobby, row.handler, row.popup, row.layer), row.color,
+                                      size, captionWidth);
   if (row.badge != Badge::None) button->Add(BadgeDot(row.badge, 64));
   return button;
 }
@@ -73,19 +79,20 @@ ui::View MoreButton(ScrollView& strip) {
     strip.GlideTo(atEnd ? 0 : std::min(strip.Offset() + 3 * (kEventSize + kEventGap), strip.MaxOffset()));
   };
   return ui::Stack(theme::Symbol(theme::Sign::Down, 64) | ui::Plays(theme::Bob(5, 1.2f))) | ui::FillX |
-         theme::Clickable({"OnClickMoreEvents", &strip, turn});
+         ui::Height(kMoreHeight) | theme::Clickable({"OnClickMoreEvents", &strip, turn});
 }
 
 // The last visible button is cut, to show that the strip scrolls.
 ui::View EventStrip(LobbyManager& lobby) {
-  const auto event = [&](int i) { return ButtonView(lobby, kEvents[i], kEventSize); };
+  constexpr float kEventCaption = kStripWidth - 12;
+  const auto event = [&](int i) { return ButtonView(lobby, kEvents[i], kEventSize, kEventCaption); };
   ui::View buttons = ui::Column(ui::Repeat(std::size(kEvents), event),
-                                ButtonView(lobby, kTieIn, kEventSize) | FIELD(lobby, objZimzamEvent)) |
+                                ButtonView(lobby, kTieIn, kEventSize, kEventCaption) | FIELD(lobby, objZimzamEvent)) |
                      ui::Gap(kEventGap) | ui::Padding(0, 24, 0, 56);
   ui::View strip = ui::Scroll(std::move(buttons)) | ui::Grow;
   ui::View more = MoreButton(*strip->Get<ScrollView>());
   return ui::Column(ui::Label(Localize(Str::ButtonEvents), theme::kOutlined.Sized(48)), strip, more) | ui::Gap(6) |
-         ui::Padding(0, 24, 0, 14) | ui::Size(212, 940) | ui::Background({theme::kInk.WithAlpha(0.2f), 56});
+         ui::Padding(0, 24, 0, 0) | ui::Size(kStripWidth, 940) | ui::Background({theme::kInk.WithAlpha(0.2f), 56});
 }
 
 }  // namespace
@@ -106,7 +113,8 @@ ui::View EventButtons(LobbyManager& lobby) {
 ui::View MailButton(LobbyManager& lobby) { return ButtonView(lobby, kMail, 200); }
 
 ui::View MissionButton(LobbyManager& lobby) {
-  return theme::MenuButton("Icon/bullseye", Str::ButtonMissions, ACTION(lobby, OnClickEventTazzelMission), kGreen) |
+  return theme::MenuButton("Icon/bullseye", Str::ButtonMissions, ACTION(lobby, OnClickEventTazzelMission), kGreen, 170,
+                           kRailCaption) |
          ui::With(BadgeDot(Badge::Event_TazzelMission, 64));
 }
 

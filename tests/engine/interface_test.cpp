@@ -5,8 +5,10 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/text_layout.h"
+#include "engine/ui/pointer_router.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "platform/install_paths.h"
@@ -177,17 +179,50 @@ TEST_F(InterfaceTest, TextShrinksToFitAndSaysWhenItCannot) {
   EXPECT_TRUE(Named("label").Get<Text>()->IsClipped());
 }
 
-TEST_F(InterfaceTest, AWideWindowShowsTheCanvasBetweenBlackBars) {
+// The picture keeps its shape; beside it the window shows the camera's background, a backdrop that goes on mirrored so
+// that no seam shows, and the world, where a scene lets it fill the window.
+TEST_F(InterfaceTest, AWideWindowCarriesTheSceneIntoTheBandsBesideThePicture) {
   Renderer renderer;
-  Camera::Main().SetWindowSize({400, 160});
-  Camera::Main().background = kWhite;
+  Camera& camera = Camera::Main();
+  camera.SetWindowSize({400, 160});  // the picture spans 155 to 245
+  camera.background = kWhite;
   Show(ui::Stack(ui::Plate({Rgb(0xFF0000)}) | ui::Size(3000, 400) | ui::Order(1),
                  ui::Stack(ui::Plate({Rgb(0x0000FF, 0.5f)}) | ui::Size(3000)) | ui::Size(600, 2000) | ui::Clipped));
   Bitmap picture = renderer.Screenshot();
-  EXPECT_EQ(picture.At(100, 80), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(picture.At(100, 80), (Pixel{255, 255, 255, 255}));
   EXPECT_EQ(picture.At(200, 80), (Pixel{255, 0, 0, 255}));
   EXPECT_NEAR(picture.At(200, 40).r, 127, 1);
   EXPECT_EQ(picture.At(165, 40), (Pixel{255, 255, 255, 255}));
+
+  // Green on the left half of the picture, blue on the right.
+  const auto halves = [](Painter& painter, const Rect& rect, Color) {
+    painter.FillRect({rect.min, rect.At({0.5f, 1})}, Rgb(0x00FF00));
+    painter.FillRect({rect.At({0.5f, 0}), rect.max}, Rgb(0x0000FF));
+  };
+  Node& backdrop = Show(ui::Custom(halves) | ui::Float | ui::Fill | ui::Bleeds | ui::Blocks);
+  picture = renderer.Screenshot();
+  for (const auto& [x, green] :
+       {std::pair{10, true}, {40, false}, {90, false}, {140, true}, {260, false}, {300, true}, {390, false}}) {
+    EXPECT_EQ(picture.At(x, 120).g == 255, green) << x;
+  }
+  EXPECT_TRUE(PointerRouter::TargetAt(camera.WindowToScreen({20, 20}))) << "it takes touches in the bands too";
+  Send(Kind::TouchDown, {-1500, 0});
+  Send(Kind::TouchUp, {-1500, 0});
+  EXPECT_TRUE(world.GetInput().Touches().empty()) << "but they do not reach a world that keeps to the picture";
+  backdrop.Destroy();
+
+  // A world that fills the window is seen and touched there, and the confiner holds the wider view.
+  world.RunFrame(1.f / 60);
+  world.Scene().Add(ui::WorldCanvas(ui::Plate({Rgb(0x00FF00)}) | ui::Size(100, 100), 1));
+  camera.worldFillsWindow = true;
+  EXPECT_NEAR(camera.View().Width(), 25, 0.1f);
+  camera.SetConfiner({{-20, -10}, {20, -10}, {20, 10}, {-20, 10}});
+  camera.position = {-30, 0};
+  EXPECT_NEAR(camera.ViewPosition().x, -7.5f, 0.01f);
+  camera.position = {};
+  EXPECT_EQ(renderer.Screenshot().At(20, 80), (Pixel{0, 255, 0, 255}));
+  Send(Kind::TouchDown, {-1500, 0});
+  EXPECT_EQ(world.GetInput().Touches().size(), 1u);
 }
 
 TEST(Confiner, KeepsTheViewInsideAndCentresItWhereItCannot) {

@@ -2,11 +2,15 @@
 #undef ACTION  // the views have one of their own
 
 #include "engine/content/content.h"
+#include "engine/core/input.h"
 #include "engine/core/time.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "foundation/localize.h"
 #include "foundation/popup/dialogs.h"
 #include "foundation/popup/params/reward_params.h"
 #include "foundation/popup/reward_popups.h"
+#include "foundation/sprite_manager.h"
 #include "foundation/state_fixture.h"
 #include "foundation/widgets/reward_widgets.h"
 #include "foundation/widgets/scroll_view_content_size_filter.h"
@@ -164,6 +168,76 @@ TEST_F(PopupTest, ARewardFliesToItsCounterWhereThereIsSomethingToShow) {
   for (const Node* reward : popup.transRewardtGridGroup->Children())
     flying.push_back(reward->Get<UIEventGetRewardGroup>()->fx_Get->GetNode().IsActiveSelf());
   EXPECT_THAT(flying, ElementsAre(true, true, false, false));
+}
+
+// The chest shows the kinds of what it holds, each once, and nothing that it does not hold.
+TEST_F(PopupTest, ARewardChestShowsWhatItHolds) {
+  LoadSaves();
+  RegisterRewardPopups();
+  using enum EItemClass;
+  const auto pictures = [](const Node& spilt) {
+    std::vector<std::string> keys;
+    for (const Node* picture : spilt.Children()) keys.push_back(picture->Get<Image>()->GetSprite().Key());
+    return keys;
+  };
+  ShowPopup(PopupBoxType::PopupBoxGetReward, PopupBoxGetRewardParam{.rewardDatas = {ToReward(FOEnergy, -1, 20)}});
+  ShowPopup(PopupBoxType::PopupBoxEventGetReward,
+            PopupBoxEventGetRewardParam{
+                .rewardDatas = {ToReward(FOEnergy, -1, 20), ToReward(FOEnergy, -1, 5), ToReward(GameCash, -1, 3)}});
+  RunFrames(2);
+  const std::string energy = ItemSprite(FOEnergy).Key();
+  EXPECT_THAT(pictures(*FindInScene<PopupBoxGetReward>()->transTreasure), ElementsAre(energy));
+  EXPECT_THAT(pictures(*FindInScene<PopupBoxEventGetReward>()->transTreasure),
+              ElementsAre(energy, ItemSprite(GameCash).Key()));
+}
+
+// In a game a tap often comes just as the game opens a popup over the very place where the finger is going.
+TEST_F(PopupTest, APopupTakesNoTapThatWasMeantForWhatItCovers) {
+  std::vector<std::string> taps;
+  world->Scene().Add(ui::ScreenCanvas(ui::Stack() | ui::Fill |
+                                      ui::OnClick({"OnClickGame", &world->Root(), [&] { taps.push_back("game"); }})));
+  PopupBoxYesNoParam question;
+  question.subjectYes.Subscribe(&world->Root(), [&] { taps.push_back("yes"); });
+  const auto ask = [&] {
+    ShowPopup(PopupBoxType::PopupBoxYesNo, question);
+    RunFrames(1);
+  };
+  const auto yesButton = [&] {
+    const Rect rect =
+        Camera::Main().WorldToScreenTransform().Bounds(FindInScene<PopupBoxYesNo>()->btYes->GetNode().WorldRect());
+    return Camera::Main().ScreenToWindow(rect.Centre());
+  };
+  const auto touch = [&](InputEvent::Kind kind, Vec2 window, int frames) {
+    world->GetInput().Push({.kind = kind, .x = window.x, .y = window.y});
+    RunFrames(frames);
+  };
+  using enum InputEvent::Kind;
+
+  // The finger comes down once the popup has grown to its size, but before anyone could have seen it.
+  ask();
+  RunFrames(14);
+  const Vec2 yes = yesButton();
+  touch(TouchDown, yes, 2);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre());
+  EXPECT_EQ(OpenCount(), 1);
+
+  // The finger was down on the game when the popup opened, and comes up on its button.
+  PopupBox::Instance().FocosClose();
+  RunFrames(1);
+  touch(TouchDown, yes, 1);
+  ask();
+  RunFrames(60);
+  ASSERT_EQ(yesButton(), yes);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre());
+
+  // A popup that has settled takes taps as before.
+  touch(TouchDown, yes, 1);
+  touch(TouchUp, yes, 1);
+  touch(TouchDown, yes, 1);
+  touch(TouchUp, yes, 1);
+  EXPECT_THAT(taps, ElementsAre("yes", "game"));
 }
 
 class Numbers : public ScrollViewContentSizeFilter {

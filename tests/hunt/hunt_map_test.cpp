@@ -222,6 +222,33 @@ TEST_F(HuntMapTest, TheWheelZoomsWithinLimitsAndAnnouncesTheSizeOnce) {
   EXPECT_THAT(announced, ElementsAre(8, 15));
 }
 
+// Beside the picture the map goes on, so the furthest zoom is where the bound fills the window's width.
+TEST_F(HuntMapTest, InAWideWindowTheMapFillsItAndNoEdgeOfTheBoundComesIntoSight) {
+  file.areas = {{.bound = {{30, 50}, {-30, 50}, {-30, -50}, {30, -50}}}};
+  Camera& camera = Camera::Main();
+  camera.SetWindowSize({2520, 1080});
+  Enter();
+  ASSERT_TRUE(camera.worldFillsWindow);
+  EXPECT_LE(camera.size, 12.86f) << "even the first view keeps to the bound";
+  std::vector<float> announced;
+  User().OnFOCameraSizeChanged.Subscribe(map.Get(), [&](float size) { announced.push_back(size); });
+  Input::Current().Push({.kind = InputEvent::Kind::Wheel, .x = 1260, .y = 540, .notches = -20});
+  RunFrames(90);
+  ASSERT_EQ(announced.size(), 1u);
+  EXPECT_NEAR(announced[0], 60.f * 1080 / (2 * 2520), 0.01f);
+  for (const Vec2 drag : {Vec2{-900, 0}, Vec2{900, 300}}) {
+    const Vec2 from = camera.WorldToScreen(camera.ViewPosition());
+    Touch(InputEvent::Kind::TouchDown, from);
+    Touch(InputEvent::Kind::TouchMove, from + drag);
+    Touch(InputEvent::Kind::TouchUp, from + drag);
+    RunFrames(60);
+    const Rect view = camera.View();
+    EXPECT_GE(view.min.x, -30.01f);
+    EXPECT_LE(view.max.x, 30.01f);
+    EXPECT_NEAR(view.Width(), 60, 0.05f);
+  }
+}
+
 TEST_F(HuntMapTest, AForcedMoveKeepsToTheBoundAndWidensTheTouchShapes) {
   Place(1, kQuest, 5);
   Enter();

@@ -95,7 +95,7 @@ TEST_F(EventQuiz, ALossEndsTheRunOnlyWhenBothRetriesAreSpent) {
   for (const bool isLastRetry : {false, true}) {
     ladder.isQuizPlayNubbDone = isLastRetry;
     StartQuiz();
-    RunFrames(5 * kFramesPerSecond);
+    RunFrames(7 * kFramesPerSecond);
     ExpectBackOnTheLadder();
     EXPECT_TRUE(ladder.isQuizPlay);
     EXPECT_EQ(ladder.isQuizStart, !isLastRetry);

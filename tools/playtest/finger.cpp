@@ -17,24 +17,18 @@ constexpr double kGraceSeconds = 2;
 constexpr int kMostPans = 16;
 
 Rect Screen() { return {{}, Camera::Main().ScreenSize()}; }
+// The picture, and the bands beside it where the world fills the window.
+Rect Reachable() { return Camera::Main().WorldOnScreen(); }
 
 bool IsOnScreenCanvas(const Node& node) {
   return node.Canvas() == CanvasKind::Screen || (node.Parent() && IsOnScreenCanvas(*node.Parent()));
-}
-
-bool IsArriving(const Node& node) {
-  const Animator* animator = node.Get<Animator>();
-  for (const char* clip : {"PopupScaleAnim", "PopIn", "SlideIn"}) {
-    if (animator && animator->IsPlaying(clip)) return true;
-  }
-  return node.Parent() && IsArriving(*node.Parent());
 }
 
 bool IsInsideClips(const Node& node, Vec2 point) {
   for (const Node* above = node.Parent(); above; above = above->Parent()) {
     if (above->clipsChildren && !ScreenRectOf(*above).Contains(point)) return false;
   }
-  return Screen().Contains(point);
+  return Reachable().Contains(point);
 }
 
 void ScrollIntoView(const Node& node) {
@@ -51,12 +45,20 @@ std::optional<Vec2> FreePoint(Vec2 preferred, int attempt) {
   for (int i = attempt; i < attempt + 40; ++i) {
     const Vec2 point = preferred + Vec2::FromAngle(i * 137.5f) * (Screen().Width() * 0.03f * std::sqrt(i));
     const bool isBare = physics::CollidersAt(Camera::Main().ScreenToWorld(point)).empty();
-    if (isBare && Screen().Contains(point) && !PointerRouter::TargetAt(point)) return point;
+    if (isBare && Reachable().Contains(point) && !PointerRouter::TargetAt(point)) return point;
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+bool IsArriving(const Node& node) {
+  const Animator* animator = node.Get<Animator>();
+  for (const char* clip : {"PopupScaleAnim", "PopIn", "SlideIn"}) {
+    if (animator && animator->IsPlaying(clip)) return true;
+  }
+  return node.Parent() && IsArriving(*node.Parent());
+}
 
 void Finger::Push(InputEvent::Kind kind, Vec2 point) const {
   const Vec2 window = Camera::Main().ScreenToWindow(point);
@@ -112,7 +114,7 @@ void Finger::Pinch(float factor) {
 Vec2 Finger::PanTo(Vec2 world) {
   const auto onScreen = [&] { return Camera::Main().WorldToScreen(world); };
   const auto isReachable = [&] {
-    return Screen().Grown(-2).Contains(onScreen()) && !PointerRouter::TargetAt(onScreen());
+    return Reachable().Grown(-2).Contains(onScreen()) && !PointerRouter::TargetAt(onScreen());
   };
   for (int attempt = 0; attempt < kMostPans && !isReachable(); ++attempt) {
     const Vec2 wanted = Screen().Centre() - onScreen();

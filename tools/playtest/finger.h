@@ -49,5 +49,7 @@ void KeyUp(Key key);
 
 // A point at which a touch would reach the node right now.
 std::optional<Vec2> TouchablePoint(const Node& node);
+// Whether it, or what holds it, is still popping or sliding in.
+bool IsArriving(const Node& node);
 
 }  // namespace zorvane::playtest

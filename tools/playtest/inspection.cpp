@@ -4,6 +4,8 @@
 //                     later covers, on a label drawn smaller than the others of its row or than the game's least
 //                     size, on lines that part a word or leave one alone, and on a button that nothing listens to
 //   survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
+//
+// In a window of another shape both also fail where the bands beside the picture stand black.
 #include <cctype>
 #include <map>
 #include <numeric>
@@ -16,8 +18,11 @@
 #include "engine/draw/image.h"
 #include "engine/draw/shape.h"
 #include "engine/draw/text.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/tap_guard.h"
 #include "foundation/popup/popup_box.h"
 #include "foundation/popup/popup_canvas.h"
+#include "foundation/theme/palette.h"
 #include "playtest/command.h"
 #include "playtest/finger.h"
 #include "playtest/selector.h"
@@ -28,6 +33,10 @@ namespace {
 using Faults = std::vector<std::string>;
 
 constexpr double kSettleSeconds = 1.5;
+// In the units of a picture 540 pixels wide: the least side of what a finger taps, and the least size of letters.
+constexpr float kLayoutWidth = 540;
+constexpr float kSmallestTarget = 40;
+constexpr float kSmallestLetters = theme::kLeastTextSize * kLayoutWidth / kCanvasSize.x;
 constexpr double kLongestWithoutWayOut = 15;
 
 // Something drawn on a canvas, where it lands on the screen, and its place in the drawing order.
@@ -40,6 +49,7 @@ struct Shown {
 
 struct ShownText : Shown {
   const Text* text;
+  float restScale;  // pixels per unit, leaving a pop-in aside
 };
 
 // What a list or the map has moved out of sight is no fault.
@@ -56,7 +66,9 @@ std::vector<ShownText> ShownTexts(const Node& root, const std::vector<PlacedNode
     const Rect ink = placed.toScreen.Bounds(text->InkRect());
     const bool mayBeCut = MayBeCut(placed);
     if (!mayBeCut || ink.Overlaps(placed.clip)) {
-      texts.push_back({{placed.node, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder, i}, text});
+      texts.push_back({{placed.node, mayBeCut ? ink.Intersection(placed.clip) : ink, placed.canvasOrder, i},
+                       text,
+                       placed.restScale});
     }
   }
   return texts;
@@ -192,10 +204,16 @@ void InspectTexts(const Node& root, Faults& faults) {
   const auto texts = ShownTexts(root, nodes);
   const auto pictures = ShownPictures(root, nodes);
   const auto veils = ShownVeils(root, nodes);
-  const Rect screen = Rect{{}, Camera::Main().ScreenSize()}.Grown(1);
+  const Rect picture = Rect{{}, Camera::Main().ScreenSize()}.Grown(1);
+  const Rect world = Camera::Main().WorldOnScreen().Grown(1);
   for (auto shown = texts.begin(); shown != texts.end(); ++shown) {
     const std::string& words = shown->text->GetText();
+    const Rect& screen = shown->canvas == SceneWalk::kWorldOrder ? world : picture;
     if (shown->text->IsClipped()) faults.push_back("clipped: " + words);
+    const float size = shown->text->DrawnSize() * shown->restScale * kLayoutWidth / Camera::Main().ScreenSize().x;
+    if (size < kSmallestLetters - 0.05f) {
+      faults.push_back(Format("letters too small: {0} at {1:0.0}", words, size));
+    }
     if (shown->rect.Intersection(screen) != shown->rect) faults.push_back("off the screen: " + words);
     for (const char* mark : {"StringError!", "ItemName Error", "{0"}) {
       if (words.find(mark) != words.npos) faults.push_back("unfinished: " + words);
@@ -233,6 +251,27 @@ std::vector<Button*> ButtonsWithin(const Node& root) {
   return buttons;
 }
 
+// A finger that lands anywhere within a square of the least side about the button's middle presses it, but where its
+// list hides that.
+bool ReachesAcross(const Button& button) {
+  std::vector<PlacedNode> nodes;
+  SceneWalk::Collect(SceneWalk::Wanted::PointerTargets, nodes);
+  const auto placed = std::ranges::find(nodes, &button.GetNode(), &PlacedNode::node);
+  if (placed == nodes.end()) return true;
+  const Vec2 middle = placed->toScreen.Bounds(placed->rect).Centre();
+  const float reach = (kSmallestTarget / 2 - 0.5f) * Camera::Main().ScreenSize().x / kLayoutWidth;
+  for (const Vec2 way : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+    const Vec2 point = middle + way * reach;
+    if (!placed->clip.Contains(point)) continue;
+    // A bubble that does what its button does takes the finger for it.
+    const PointerTarget* target = PointerRouter::TargetAt(point);
+    const auto* around = dynamic_cast<const Button*>(target);
+    const bool same = around && around->actionName == button.actionName && button.GetNode().IsWithin(target->GetNode());
+    if (!target || (!target->GetNode().IsWithin(button.GetNode()) && !same)) return false;
+  }
+  return true;
+}
+
 Faults Inspect(const Node& root) {
   Faults faults;
   InspectTexts(root, faults);
@@ -240,6 +279,11 @@ Faults Inspect(const Node& root) {
     const bool heard =
         button->onClick.HasListeners() || button->onPress.HasListeners() || button->onRelease.HasListeners();
     if (!heard && button->IsInteractable()) faults.push_back("dead button: " + button->GetNode().name);
+    const bool settled =
+        !IsArriving(button->GetNode()) && !TapGuard::Holding(*button) && TouchablePoint(button->GetNode());
+    if (button->IsInteractable() && settled && !ReachesAcross(*button)) {
+      faults.push_back("too small to tap: " + NamedAncestor(button->GetNode()));
+    }
   }
   return faults;
 }
@@ -251,6 +295,35 @@ Json Verdict(const Faults& faults) {
   throw std::runtime_error(all);
 }
 
+// The band beside the picture is black where only the window's clearing lies, though the picture's edge is not.
+void InspectBands(Stage& stage, Faults& faults) {
+  constexpr int kPlaces = 16;
+  const Camera& camera = Camera::Main();
+  const Rect picture = camera.Viewport();
+  const Vec2 window = camera.WindowSize();
+  if (picture.Size() == window) return;
+  Bitmap shot = stage.Screenshot();
+  const auto isBlack = [&](Vec2 at) {
+    const Pixel pixel = shot.At(static_cast<int>(at.x), static_cast<int>(at.y));
+    return pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+  };
+  int bare = 0;
+  int places = 0;
+  const auto look = [&](Vec2 band, Vec2 edge) {
+    if (band.x < 0 || band.y < 0 || band.x >= window.x || band.y >= window.y || isBlack(edge)) return;
+    ++places;
+    if (isBlack(band)) ++bare;
+  };
+  for (int i = 1; i < kPlaces; ++i) {
+    const Vec2 at = picture.At({static_cast<float>(i) / kPlaces, static_cast<float>(i) / kPlaces});
+    for (const float x : {0.f, picture.min.x - 2}) look({x, at.y}, {picture.min.x + 1, at.y});
+    for (const float x : {window.x - 1, picture.max.x + 1}) look({x, at.y}, {picture.max.x - 2, at.y});
+    for (const float y : {0.f, picture.min.y - 2}) look({at.x, y}, {at.x, picture.min.y + 1});
+    for (const float y : {window.y - 1, picture.max.y + 1}) look({at.x, y}, {at.x, picture.max.y - 2});
+  }
+  if (bare > 0) faults.push_back(Format("black bands: {0} of {1} places beside the picture", bare, places));
+}
+
 Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& sample, const std::string& folder) {
   ShowPopup(type, sample());
   stage.Frame();
@@ -259,6 +332,7 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
   if (!folder.empty()) stage.Shot(Format("{0}/{1}.png", folder, NameOf(type)));
 
   Faults faults = popup ? Inspect(*popup) : Faults{};
+  InspectBands(stage, faults);
   const auto hasWayOut = [&] {
     if (!popup || type == PopupBoxType::PopupBoxLoading) return true;  // whoever shows that one ends it
     const auto buttons = ButtonsWithin(*popup);
@@ -277,10 +351,12 @@ Faults SurveyPopup(Stage& stage, PopupBoxType type, const PopupBox::Sample& samp
   return faults;
 }
 
-const Command inspect("inspect", [](Stage&, const Arguments& arguments) {
+const Command inspect("inspect", [](Stage& stage, const Arguments& arguments) {
   const Node* root = arguments.Count() > 0 ? FindNode(arguments.Word(0)) : &World::Current().Root();
   if (!root) throw std::runtime_error("no active node " + arguments.Word(0));
-  return Verdict(Inspect(*root));
+  Faults faults = Inspect(*root);
+  if (arguments.Count() == 0) InspectBands(stage, faults);
+  return Verdict(faults);
 });
 
 const Command survey("survey", [](Stage& stage, const Arguments& arguments) {

@@ -46,6 +46,7 @@ class Stage {
   void AwaitServices();
 
   void Shot(const std::string& path);
+  Bitmap Screenshot() { return renderer.Screenshot(); }
   void Restart();
   void Quit();
   bool IsRunning() const { return game != nullptr; }

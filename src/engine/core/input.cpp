@@ -85,8 +85,8 @@ bool Input::ApplyTouch(const InputEvent& event) {
   const auto touch = std::find_if(touches.begin(), touches.end(), [&](auto& other) { return other.id == event.touch; });
   const bool isDown = event.kind == InputEvent::Kind::TouchDown;
   if (touch == touches.end()) {
-    const bool insidePicture = Rect{{}, Camera::Main().ScreenSize()}.Contains(position);
-    if (isDown && insidePicture) touches.push_back({.id = event.touch, .position = position});
+    const bool reachable = Camera::Main().WorldOnScreen().Contains(position);
+    if (isDown && reachable) touches.push_back({.id = event.touch, .position = position});
     return true;
   }
   if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) return false;

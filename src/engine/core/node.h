@@ -50,6 +50,9 @@ class Node final : public Object {
   Color tint;
   bool grey = false;
   bool clipsChildren = false;
+  // The scene's backdrop: where it covers the whole picture, it goes on into the bands of a window of another shape,
+  // mirrored at each edge so that it runs on without a seam, and takes touches there too. Not its children.
+  bool bleeds = false;
   // Nodes are drawn in tree order. An order lifts or sinks a subtree within its canvas, or within the world.
   std::optional<int> order;
 

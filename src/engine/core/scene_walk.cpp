@@ -14,7 +14,7 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   nodes.clear();
   Visit(World::Current().Root(),
         {.toScreen = worldToScreen,
-         .clip = {{}, camera.ScreenSize()},
+         .clip = camera.WorldOnScreen(),
          .restScale = worldToScreen.xAxis.x,
          .canvasOrder = kWorldOrder},
         wanted, nodes);
@@ -23,6 +23,40 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
     return std::tie(a.canvasOrder, a.order) < std::tie(b.canvasOrder, b.order);
   };
   if (!std::is_sorted(nodes.begin(), nodes.end(), isBelow)) std::stable_sort(nodes.begin(), nodes.end(), isBelow);
+}
+
+void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
+  constexpr float kSlack = 1;
+  const Camera& camera = Camera::Main();
+  const Rect picture{{}, camera.ScreenSize()};
+  const Rect window = camera.WholeWindow();
+  const Rect covered = placed.toScreen.Bounds(placed.rect);
+  const bool coversPicture = covered.Grown(kSlack).Contains(picture.min) && covered.Grown(kSlack).Contains(picture.max);
+  if (!coversPicture || window == picture) return nodes.push_back(placed);
+
+  PlacedNode whole = placed;
+  whole.clip = placed.clip == picture ? window : placed.clip;
+  if (wanted == Wanted::PointerTargets) {
+    // A rectangle that takes the whole window.
+    whole.rect = placed.toScreen.Inverse().Bounds(window).Including(placed.rect.min).Including(placed.rect.max);
+    return nodes.push_back(whole);
+  }
+  // Copies side by side, every other one mirrored, until the window is covered.
+  const Vec2 size = covered.Size();
+  const int across = static_cast<int>(std::ceil(std::max(-window.min.x, window.max.x - picture.max.x) / size.x));
+  const int down = static_cast<int>(std::ceil(std::max(-window.min.y, window.max.y - picture.max.y) / size.y));
+  for (int row = -down; row <= down; ++row) {
+    for (int column = -across; column <= across; ++column) {
+      // Mirrors the copy about its own middle, then moves it into its place.
+      const Vec2 flip{column % 2 ? -1.f : 1.f, row % 2 ? -1.f : 1.f};
+      const Vec2 centre = covered.Centre();
+      const Transform place =
+          Transform::Of(centre + Vec2{column * size.x, row * size.y}, 0, flip) * Transform::Of(-centre, 0, {1, 1});
+      PlacedNode copy = whole;
+      copy.toScreen = place * placed.toScreen;
+      nodes.push_back(copy);
+    }
+  }
 }
 
 const std::vector<PointerTarget*>& SceneWalk::PointerTargetsOf(const Node& node) { return node.pointerTargets; }
@@ -48,7 +82,13 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   placed.grey = placed.grey || node.grey;
 
   if (wanted == Wanted::Graphics && placed.tint.a <= 0) return;
-  if (wanted == Wanted::Graphics ? !node.graphics.empty() : !node.pointerTargets.empty()) nodes.push_back(placed);
+  if (wanted == Wanted::Graphics ? !node.graphics.empty() : !node.pointerTargets.empty()) {
+    if (node.bleeds) {
+      AddBleeding(placed, wanted, nodes);
+    } else {
+      nodes.push_back(placed);
+    }
+  }
 
   if (node.clipsChildren) placed.clip = placed.clip.Intersection(placed.toScreen.Bounds(placed.rect));
   if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;

@@ -36,6 +36,7 @@ class SceneWalk {
 
  private:
   static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);
+  static void AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes);
 };
 
 }  // namespace zorvane

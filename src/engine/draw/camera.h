@@ -1,5 +1,6 @@
-// The orthographic camera, and the 9:16 picture that it fills. In a window of another shape the picture keeps its own
-// and the rest is black.
+// The orthographic camera, and the 9:16 picture that it fills. In a window of another shape the picture keeps its own;
+// the bands beside it show the camera's background, whatever of the scene's backdrop goes on into them, and the world
+// where a scene lets the world fill the window.
 //
 // Four spaces meet here: window pixels (from the top left), screen pixels (from the picture's bottom left), canvas
 // units (1620 x 2880, from the middle) and world units.
@@ -24,6 +25,9 @@ class Camera {
   float size = kDefaultSize;  // half the view's height, in world units
   Vec2 shake;                 // moves the view of the world, not the canvases
   Color background = kBlack;
+  // The world is drawn across the whole width of the window, and the confiner holds that wider view. A new scene finds
+  // it off.
+  bool worldFillsWindow = false;
 
   // Keeps the view inside a polygon, centred where the polygon is the smaller. Empty: no limit.
   void SetConfiner(std::vector<Vec2> polygon);
@@ -31,6 +35,16 @@ class Camera {
   Rect View() const;
 
   Vec2 ScreenSize() const { return viewport.Size(); }
+  // The whole window, in screen pixels: it reaches past the picture where the window is of another shape.
+  Rect WholeWindow() const {
+    return {{-viewport.min.x, viewport.max.y - window.y}, {window.x - viewport.min.x, viewport.max.y}};
+  }
+  // Where the world is drawn and a finger may touch it, in screen pixels: beside the picture too where the world fills
+  // the window, but never above or below it, where the interface along its edges would end short of the window's.
+  Rect WorldOnScreen() const {
+    const Rect picture{{}, ScreenSize()};
+    return worldFillsWindow ? Rect{{WholeWindow().min.x, 0}, {WholeWindow().max.x, picture.max.y}} : picture;
+  }
   Vec2 WorldToScreen(Vec2 world) const { return WorldToScreenTransform()(world); }
   Vec2 ScreenToWorld(Vec2 screen) const { return WorldToScreenTransform().Inverse()(screen); }
   Transform WorldToScreenTransform() const;
@@ -48,7 +62,8 @@ class Camera {
   void Reset();
 
  private:
-  Vec2 ViewSize() const { return kCanvasSize * (2 * size / kCanvasSize.y); }
+  // Of the world that is seen, in world units.
+  Vec2 ViewSize() const { return WorldOnScreen().Size() * (2 * size / ScreenSize().y); }
 
   Vec2 window{540, 960};
   Rect viewport{{}, window};

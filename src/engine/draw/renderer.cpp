@@ -149,9 +149,10 @@ void Renderer::BuildMesh(const Transform& screenToTarget, bool exact) {
   do {
     mesh.Clear();
     Painter painter(mesh, *atlas, screenToTarget, exact);
-    const Rect screen{{}, Camera::Main().ScreenSize()};
-    painter.Begin({.clip = screen});
-    painter.FillRect(screen, Camera::Main().background);
+    // The bands of a window of another shape take the background too.
+    const Rect window = Camera::Main().WholeWindow();
+    painter.Begin({.clip = window});
+    painter.FillRect(window, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
     for (const PlacedNode& placed : state->nodes) {

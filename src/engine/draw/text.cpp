@@ -70,7 +70,11 @@ Rect Text::InkRect() const {
   return Placed(FitInto(rect.Size()).fitted.size, rect, style);
 }
 
-float Text::DrawnSize() const { return style.size * FitInto(GetNode().Size()).shrink; }
+float Text::DrawnSize() const {
+  float smallest = style.size;
+  for (const auto& glyph : FitInto(GetNode().Size()).fitted.glyphs) smallest = std::min(smallest, glyph.size);
+  return smallest;
+}
 
 const TextLayout& Text::Lines() const { return FitInto(GetNode().Size()).fitted; }
 

@@ -50,8 +50,9 @@ class Text : public Graphic {
   bool IsClipped() const;
   // The part of its node's rectangle that the lines take.
   Rect InkRect() const;
-  // The size of its letters as drawn, after any shrinking; and its lines as drawn.
+  // The size of its smallest letters as they are drawn, after any shrinking, in the node's units.
   float DrawnSize() const;
+  // Its lines as drawn.
   const TextLayout& Lines() const;
 
   void Draw(Painter& painter, const Rect& rect) const override;

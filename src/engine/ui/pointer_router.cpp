@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/scene_walk.h"
 #include "engine/draw/camera.h"
+#include "engine/ui/tap_guard.h"
 
 namespace zorvane {
 namespace {
@@ -24,6 +25,12 @@ PointerTarget* FindUpward(const PointerTarget& from, Test accepts) {
 }  // namespace
 
 PointerTarget* PointerRouter::TargetAt(Vec2 screen) {
+  PointerTarget* target = UnguardedTargetAt(screen);
+  if (TapGuard* guard = target ? TapGuard::Holding(*target) : nullptr) return guard;
+  return target;
+}
+
+PointerTarget* PointerRouter::UnguardedTargetAt(Vec2 screen) {
   std::vector<PlacedNode> nodes;
   SceneWalk::Collect(SceneWalk::Wanted::PointerTargets, nodes);
 
@@ -34,7 +41,7 @@ PointerTarget* PointerRouter::TargetAt(Vec2 screen) {
     const auto& targets = SceneWalk::PointerTargetsOf(*placed->node);
     for (auto entry = targets.rbegin(); entry != targets.rend(); ++entry) {
       PointerTarget* target = *entry;
-      if (!target->IsActive()) continue;
+      if (!target->IsActive() || dynamic_cast<TapGuard*>(target)) continue;  // a guard only holds back
       const Vec2 size = placed->rect.Size();
       const bool widens = target->minTouchSize != Vec2{};
       const Rect drawn{placed->rect.min - target->overhang.min, placed->rect.max + target->overhang.max};

@@ -22,6 +22,7 @@ class PointerRouter {
     Ref<PointerTarget> dragged;
   };
 
+  static PointerTarget* UnguardedTargetAt(Vec2 screen);
   static void Move(Press& press, const PointerEvent& event);
   static void Release(const Press& press, const PointerEvent& event);
   static void RouteWheel(Input& input);

@@ -135,7 +135,7 @@ View WorldCanvas(View content, float worldUnitsPerCanvasUnit) {
 
 View Label(std::string text, const TextStyle& style) { return Leaf<Text>(std::move(text), style); }
 View Picture(Sprite sprite, float width, float height) { return Leaf<Image>(sprite) | Size(width, height); }
-View Backdrop(Sprite sprite) { return Leaf<Image>(sprite, Image::Mode::Cover) | Float | Fill; }
+View Backdrop(Sprite sprite) { return Leaf<Image>(sprite, Image::Mode::Cover) | Float | Fill | Bleeds; }
 View Plate(const ShapeStyle& style) { return Leaf<Shape>(style); }
 View Custom(Drawing::Function draw, Color color) { return Stack() | Background(std::move(draw), color); }
 View Particles(const ParticleStyle& style) { return Leaf<ParticleEmitter>(style) | Float; }
@@ -234,6 +234,7 @@ Modifier Name(std::string name) {
 
 Modifier Tag(std::string tag) { return Set(&Node::tag, std::move(tag)); }
 void Blocks(Node& node) { GetOrAdd<PointerTarget>(node); }
+void Bleeds(Node& node) { node.bleeds = true; }
 void Tappable(Node& node) { GetOrAdd<Button>(node); }
 Modifier OnClick(const Command& command) { return OnButton(&Button::onClick, command); }
 Modifier OnPress(const Command& command) { return OnButton(&Button::onPress, command); }

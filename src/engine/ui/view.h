@@ -201,6 +201,8 @@ Modifier Name(std::string name);
 Modifier Tag(std::string tag);
 // Keeps touches from whatever lies below.
 void Blocks(Node& node);
+// Makes it the scene's backdrop, which a window of another shape shows in its bands too (see Node::bleeds).
+void Bleeds(Node& node);
 // These make the node a button if it is none yet. Tappable alone is for code that subscribes to `onClick` itself.
 void Tappable(Node& node);
 Modifier OnClick(const Command& command);

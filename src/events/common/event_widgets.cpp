@@ -54,8 +54,10 @@ ui::View StackedRewardView(const FO_RewardData& reward, float size) {
 
 ui::View CountdownView() { return theme::Tag("", theme::kInk, "Item/Clock"); }
 
-void ShowCountdown(Text& label, DateTime end) {
-  label.SetText(CountdownText(end));
+void ShowCountdown(Text& label, DateTime end) { ShowCountdown(label, end, CountdownText(end)); }
+
+void ShowCountdown(Text& label, DateTime end, const std::string& text) {
+  label.SetText(text);
   label.GetNode().Parent()->alpha = IsEndInSight(end) ? 1 : 0;
 }
 

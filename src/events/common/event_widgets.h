@@ -32,8 +32,10 @@ ui::View RewardAmount(const FO_RewardData& reward, float textSize);
 ui::View StackedRewardView(const FO_RewardData& reward, float size = 150);
 // A tag with a clock. FIELD finds its Text.
 ui::View CountdownView();
-// Writes the time until `end` on such a tag, which is transparent while that end is years away.
+// Writes the time until `end` on such a tag, which is transparent while that end is years away or past.
 void ShowCountdown(Text& label, DateTime end);
+// The same, in words of its own.
+void ShowCountdown(Text& label, DateTime end, const std::string& text);
 ui::View Padlock(float size = 96);
 
 // Scrolls a list on to the entry of that number, which lies at `offset`; a little more slowly for a later entry.

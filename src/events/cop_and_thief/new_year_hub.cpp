@@ -1,5 +1,6 @@
 #include "events/cop_and_thief/new_year_hub.h"
 
+#include "events/common/event_widgets.h"
 #include "foundation/countdown.h"
 #include "foundation/localize.h"
 #include "foundation/user_manager.h"
@@ -16,8 +17,8 @@ void PopupBoxEventNewYearMain::Start() {
   const DateTime dtEndEventTime(2026, 4, 16);
   const TimeSpan left = TimeLeft(dtEndEventTime);
   const std::string text = Format("{0}: {1}D {2}H", Localize(Str::EventTimeLeft), left.Days(), left.Hours());
-  txWembelRemainTime->SetText(text);
-  txPoliceRemainTime->SetText(text);
+  ShowCountdown(*txWembelRemainTime, dtEndEventTime, text);
+  ShowCountdown(*txPoliceRemainTime, dtEndEventTime, text);
 }
 
 void PopupBoxEventNewYearMain::LeaveFor(PopupBoxType popup, PopupCanvasType layer) {

@@ -14,7 +14,7 @@ constexpr float kFreeWidth = 380;
 constexpr float kTrackWidth = 260;
 constexpr float kPaidWidth = 580;
 constexpr float kLevelHeight = 280;
-constexpr Vec2 kClaimSize{270, 110};
+constexpr Vec2 kClaimSize{270, 120};
 constexpr Color kPaidFill = Rgb(0xEADDFF);
 
 struct Season {

@@ -1,5 +1,6 @@
 #include "foundation/popup/popup_box.h"
 
+#include "engine/ui/tap_guard.h"
 #include "foundation/popup/popup_canvas.h"
 #include "platform/log.h"
 
@@ -38,6 +39,7 @@ Ref<Node> PopupBox::Open(PopupBoxType type, const PopupParam& param) {
   PopupBoxBase& popup = *view->Get<PopupBoxBase>();
   const Ref<Node> node = *view;
   view->AddName(std::string(NameOf(type)));
+  view->AddComponent<TapGuard>();  // a tap meant for what it covers is not for it
   popup.Type = type;
   popup.CopyFrom(param);
   activePopupboxs.push_back(popup);

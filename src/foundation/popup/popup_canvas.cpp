@@ -9,10 +9,11 @@ namespace {
 constexpr const char* kLayerTags[] = {"Popup_None", "Popup_Bottom", "Popup_Middle", "Popup_Top"};
 
 ui::View LayerView(PopupCanvas& canvas, int layer) {
-  ui::View view = ui::ScreenCanvas(ui::Plate({kClear}) | ui::Blocks | ui::Hidden | FIELD(canvas, NoTouchImage),
-                                   layer * PopupCanvas::kOrderStep) |
-                  ui::With(ui::Plate({kClear}) | ui::Fill | ui::Tappable | ui::Hidden | FIELD(canvas, btPopupClose)) |
-                  ui::Has<UnscaledAnimation> | ui::Tag(kLayerTags[layer]) | ui::Name(kLayerTags[layer]);
+  ui::View view =
+      ui::ScreenCanvas(ui::Plate({kClear}) | ui::Blocks | ui::Bleeds | ui::Hidden | FIELD(canvas, NoTouchImage),
+                       layer * PopupCanvas::kOrderStep) |
+      ui::With(ui::Plate({kClear}) | ui::Fill | ui::Tappable | ui::Bleeds | ui::Hidden | FIELD(canvas, btPopupClose)) |
+      ui::Has<UnscaledAnimation> | ui::Tag(kLayerTags[layer]) | ui::Name(kLayerTags[layer]);
   canvas.btPopupClose->showsPress = false;
   return view;
 }

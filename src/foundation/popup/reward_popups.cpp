@@ -1,6 +1,7 @@
 #include "foundation/popup/reward_popups.h"
 
 #include "foundation/audio/audio_manager.h"
+#include "foundation/sprite_manager.h"
 #include "foundation/theme/theme.h"
 #include "foundation/widgets/reward_widgets.h"
 #include "foundation/widgets/rows.h"
@@ -12,16 +13,38 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kMostRowsUnscrolled = 3;
 
-ui::View Treasure() {
+// Where the pictures of what the chest holds lie about it, and how large.
+struct Spill {
+  Vec2 at;
+  float size;
+};
+constexpr Spill kSpills[] = {{{220, -150}, 190}, {{-240, -140}, 160}, {{-290, 40}, 120}};
+
+// `spilt` is to hold the pictures of the rewards; see SpillRewards.
+ui::View Treasure(ui::View spilt) {
   return ui::Stack(theme::Rays(620), theme::Sparkles({640, 420}),
-                   ui::Icon("Item/Chest", 400) | ui::Plays(theme::PopIn().Delayed(0.1f)),
-                   ui::Icon("Item/Coin", 130) | ui::At(-250, -130), ui::Icon("Item/Coin", 130) | ui::At(-170, -160),
-                   ui::Icon("Item/Cash", 190) | ui::At(220, -150)) |
+                   ui::Icon("Item/Chest", 400) | ui::Plays(theme::PopIn().Delayed(0.1f)), std::move(spilt) | ui::Fill) |
          ui::Size(700, 520);
 }
 
+// The first few kinds of reward, each once, beside the chest.
+void SpillRewards(Node& spilt, const std::vector<FO_RewardData>& rewards) {
+  std::vector<Sprite> shown;
+  for (const FO_RewardData& reward : rewards) {
+    const Sprite picture = ItemSprite(reward.RewardType1, reward.RewardType2);
+    if (shown.size() < std::size(kSpills) && picture && std::ranges::find(shown, picture) == shown.end()) {
+      shown.push_back(picture);
+    }
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const auto& [at, size] = kSpills[i];
+    spilt.Add(ui::Icon(shown[i], size) | ui::At(at.x, at.y) | ui::Plays(theme::PopIn().Delayed(0.2f + 0.1f * i)));
+  }
+}
+
 ui::View EventGetRewardView(PopupBoxEventGetReward& popup) {
-  return theme::Sheet({.title = Str::Congratulations, .mascot = "Mascot/Wembel", .confetti = true}, Treasure(),
+  return theme::Sheet({.title = Str::Congratulations, .mascot = "Mascot/Wembel", .confetti = true},
+                      Treasure(ui::Stack() | FIELD(popup, transTreasure)),
                       ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
          ui::With(ui::Grid(kColumns) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) |
@@ -29,7 +52,8 @@ ui::View EventGetRewardView(PopupBoxEventGetReward& popup) {
 }
 
 ui::View GetRewardView(PopupBoxGetReward& popup) {
-  return theme::Sheet({.title = Str::Rewards, .ribbon = theme::kOrange, .mascot = "Mascot/Tazzel"}, Treasure(),
+  return theme::Sheet({.title = Str::Rewards, .ribbon = theme::kOrange, .mascot = "Mascot/Tazzel"},
+                      Treasure(ui::Stack() | FIELD(popup, transTreasure)),
                       ui::Scroll(ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transContent)),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
 }
@@ -42,6 +66,7 @@ std::vector<FO_RewardData> SampleRewards() {
 }  // namespace
 
 void PopupBoxEventGetReward::Start() {
+  SpillRewards(*transTreasure, param.rewardDatas);
   for (const FO_RewardData& reward : param.rewardDatas) {
     auto& widget = AddRow<UIEventGetRewardGroup>(*transRewardtGridGroup, EventRewardView());
     Ref<UITopGroupGetReward> counter;
@@ -61,6 +86,7 @@ void PopupBoxEventGetReward::OnEffectFirstEnd() {
 }
 
 void PopupBoxGetReward::Start() {
+  SpillRewards(*transTreasure, param.rewardDatas);
   for (const FO_RewardData& reward : param.rewardDatas) transContent->Add(RewardView(reward));
   const float tallest = kMostRowsUnscrolled * kRewardCellSize.y * 1.2f;
   transContent->Parent()->SetSize({Box::kAuto, std::min(transContent->Size().y, tallest)});

@@ -13,6 +13,7 @@ class PopupBoxEventGetReward : public Popup<PopupBoxEventGetRewardParam> {
 
   Ref<Node> transRewardtGridGroup;
   Ref<Node> transTopGroup;
+  Ref<Node> transTreasure;  // shows what the chest holds
 
  private:
   bool isAudio = false;
@@ -23,6 +24,7 @@ class PopupBoxGetReward : public Popup<PopupBoxGetRewardParam> {
   void Start() override;
 
   Ref<Node> transContent;
+  Ref<Node> transTreasure;  // shows what the chest holds
 };
 
 void RegisterRewardPopups();

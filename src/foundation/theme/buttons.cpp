@@ -77,13 +77,18 @@ ui::View RoundButton(Sign sign, const ui::Command& command, Color color, float s
 
 ui::View CloseButton(const ui::Command& command) { return RoundButton(Sign::Cross, command, kRed, 150); }
 
-ui::View MenuButton(Sprite icon, Caption caption, const ui::Command& command, Color color, float size) {
+ui::View MenuButton(Sprite icon, Caption caption, const ui::Command& command, Color color, float size,
+                    float captionWidth) {
   ui::View picture =
       ui::Stack(ui::Icon(icon, size * 0.56f)) | ui::Size(size * 0.72f) | ui::Background({kCream, kRound});
   ui::View button = Pressable(Slab(std::move(picture), color, {size, size}, true), command);
   if (!caption.given) return button;
-  return std::move(button) |
-         ui::With(Tag(caption) | ui::Size(size * 1.2f, 60) | ui::Padding(14, 0) | ui::Pin(ui::kBottom, 0, -6));
+  // A caption too long for one line takes two rather than shrink below what can be read; the second goes up over the
+  // button, not down into what lies below it.
+  ui::View tag = ui::Stack(ui::Label(caption.text, kTagText.Wrapped()) | ui::FillX) | ui::Padding(10, 2) |
+                 ui::Width(captionWidth > 0 ? captionWidth : size * 1.2f) | ui::MinSize(0, 60) |
+                 ui::Background({kInk, kRound});
+  return std::move(button) | ui::With(std::move(tag) | ui::Pin(ui::kBottom, 0, -6));
 }
 
 ui::Modifier Clickable(const ui::Command& command) {

@@ -19,8 +19,10 @@ ui::View ButtonWith(ui::View content, const ui::Command& command, const ButtonSt
 ui::View RoundButton(Sprite icon, const ui::Command& command, Color color = kBlue, float size = 160);
 ui::View RoundButton(Sign sign, const ui::Command& command, Color color = kOrange, float size = 160);
 ui::View CloseButton(const ui::Command& command);
-// A round picture with a tag below, as along the sides of the lobby.
-ui::View MenuButton(Sprite icon, Caption caption, const ui::Command& command, Color color = kBlue, float size = 170);
+// A round picture with a tag below, as along the sides of the lobby. The tag is `captionWidth` wide, or a little wider
+// than the button.
+ui::View MenuButton(Sprite icon, Caption caption, const ui::Command& command, Color color = kBlue, float size = 170,
+                    float captionWidth = 0);
 
 // Makes any view a button with the click sound.
 ui::Modifier Clickable(const ui::Command& command);

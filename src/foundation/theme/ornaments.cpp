@@ -76,8 +76,8 @@ ui::View Tag(Caption caption, Color color, Sprite icon) {
 }
 
 ui::View Badge(Caption caption, Color color, float size) {
-  return ui::Stack(ui::Label(caption.text, kTagText.Sized(size * 0.55f))) | ui::Padding(size / 5, 0) |
-         ui::Height(size) | ui::MinSize(size, 0) |
+  return ui::Stack(ui::Label(caption.text, kTagText.Sized(std::max(size * 0.55f, kLeastTextSize)))) |
+         ui::Padding(size / 5, 0) | ui::Height(size) | ui::MinSize(size, 0) |
          ui::Background(
              [](Painter& painter, const Rect& rect, Color fill) {
                painter.FillRect(rect, kInk, kRound);
@@ -160,7 +160,7 @@ ui::View StarBurstEffect(float reach, Color color) {
 }
 
 ui::View Sky(Color top, Color bottom) {
-  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill |
+  return ui::Plate({.color = top, .bottom = bottom}) | ui::Float | ui::Fill | ui::Bleeds |
          ui::With(Rays(3600, kWhite.WithAlpha(0.16f)));
 }
 

@@ -38,6 +38,8 @@ inline constexpr TextStyle kTitle = kOutlined.Sized(96);
 inline constexpr TextStyle kBigNumber = kOutlined.Sized(170).Colored(kGold);
 // On ink.
 inline constexpr TextStyle kTagText{.size = 44, .color = kWhite};
+// No text is drawn smaller than this, shrinking included.
+inline constexpr float kLeastTextSize = 36;
 
 inline constexpr float kMargin = 40;  // from the edge of the screen
 inline constexpr float kGap = 32;

@@ -118,8 +118,8 @@ ui::View SheetOf(const SheetOptions& options, ui::Views children) {
 }
 
 ui::View OverlayOf(ui::Views children) {
-  return ui::Stack(ui::Custom(PaintShade) | ui::Float | ui::Fill | ui::Plays(FadeIn(0.12f)), children) | ui::Fill |
-         ui::Blocks | ui::Has<SafeArea>;
+  return ui::Stack(ui::Custom(PaintShade) | ui::Float | ui::Fill | ui::Bleeds | ui::Plays(FadeIn(0.12f)), children) |
+         ui::Fill | ui::Blocks | ui::Bleeds | ui::Has<SafeArea>;
 }
 
 ui::View Ribbon(Caption title, Color color, float maxWidth) {

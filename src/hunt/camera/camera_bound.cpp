@@ -28,6 +28,13 @@ float FindPictureCameraBoundReflash::HiddenWorldHeight() const {
   return uiImage ? uiImage->WorldRect().max.y - Camera::Main().View().min.y : 0;
 }
 
+Rect FindPictureCameraBoundReflash::Bounds() const {
+  if (originalColliderPoints.empty()) return {};
+  Rect bounds{originalColliderPoints[0], originalColliderPoints[0]};
+  for (const Vec2 corner : originalColliderPoints) bounds = bounds.Including(corner);
+  return bounds;
+}
+
 void FindPictureCameraBoundReflash::AdjustCameraBounds() {
   loweredBy = HiddenWorldHeight();
   std::vector<Vec2> bound = originalColliderPoints;

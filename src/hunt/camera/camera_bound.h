@@ -14,6 +14,8 @@ class FindPictureCameraBoundReflash : public Component {
 
   // Call it after changing the camera's size. A change of the interface is noticed without.
   void AdjustCameraBounds();
+  // Around the bound that the map gives, before it is lowered; empty before the map has given one.
+  Rect Bounds() const;
 
   void Awake() override;
   void LateUpdate() override;

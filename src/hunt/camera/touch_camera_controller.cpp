@@ -34,6 +34,8 @@ constexpr std::array<CameraMoveType, 5> cameraMoveCurves{{
 }  // namespace
 
 void TouchCameraController::Awake() {
+  // The map goes on beside the picture in a wide window.
+  Camera::Main().worldFillsWindow = true;
   Camera::Main().size = fZoomSizeDefault;
   User().OnFOStartCameraMove.Subscribe(this, [this](Vec2 position) { ShowStart(position); });
   User().OnFindObjectCameraMove.Subscribe(this, [this](Vec2 target, float zoom, ECameraMoveType type) {
@@ -46,11 +48,16 @@ void TouchCameraController::ShowStart(Vec2 position) {
   velocity = {};
   Camera::Main().position = position;
   SetSize(fZoomSizeDefault);
-  User().OnFOCameraSizeChanged.Fire(fZoomSizeDefault);
+  User().OnFOCameraSizeChanged.Fire(Camera::Main().size);
 }
 
 void TouchCameraController::Update() {
   if (isForceMoving) return;
+  // The bound has grown narrower than the window, or the window wider.
+  if (Camera::Main().size > FurthestZoom() + 0.01f) {
+    SetSize(Camera::Main().size);
+    isSizeSettling = true;
+  }
   const Input& input = Input::Current();
   if (input.Touches().size() == 1) {
     Drag(input.Touches().front());
@@ -91,7 +98,7 @@ void TouchCameraController::MoveBy(Vec2 world) { Camera::Main().position = Camer
 
 void TouchCameraController::Pinch(float pixels) {
   MoveBy({});
-  SetSize(std::clamp(Camera::Main().size - pixels * zoomSpeed, minZoom, maxZoom));
+  SetSize(std::clamp(Camera::Main().size - pixels * zoomSpeed, minZoom, FurthestZoom()));
   isSizeSettling = true;
   fSizeStableTime = 0;
 }
@@ -103,8 +110,16 @@ void TouchCameraController::SettleSize() {
   User().OnFOCameraSizeChanged.Fire(Camera::Main().size);
 }
 
+float TouchCameraController::FurthestZoom() const {
+  const Camera& camera = Camera::Main();
+  const Vec2 seen = camera.WorldOnScreen().Size();
+  const float bound = findPictureCameraBoundReflash ? findPictureCameraBoundReflash->Bounds().Width() : 0;
+  if (seen.x <= camera.ScreenSize().x + 1 || bound <= 0) return maxZoom;
+  return std::clamp(bound * seen.y / (2 * seen.x), minZoom, maxZoom);
+}
+
 void TouchCameraController::SetSize(float size) {
-  Camera::Main().size = size;
+  Camera::Main().size = std::min(size, FurthestZoom());
   findPictureCameraBoundReflash->AdjustCameraBounds();
 }
 

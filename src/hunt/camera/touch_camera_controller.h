@@ -29,6 +29,9 @@ class TouchCameraController : public Component {
 
   // While this holds, the player's fingers do not move the camera.
   bool IsForceMoving() const { return isForceMoving; }
+  // The furthest that the player may zoom out: maxZoom, but in a window wider than the picture no further than the
+  // map's bound fills the window's width, nor nearer than minZoom.
+  float FurthestZoom() const;
 
   void Awake() override;
   void Update() override;

@@ -49,7 +49,8 @@ void HuntMap::ExpectPictures(const MapFile& file) const {
   const float farPixels = screenHeight / (2 * TouchCameraController::maxZoom);
   const float firstPixels = screenHeight / (2 * TouchCameraController::fZoomSizeDefault);
   // The first view, and a little around it for where the camera is confined.
-  const Vec2 firstView = Vec2{kCanvasSize.x / kCanvasSize.y, 1} * (2.2f * TouchCameraController::fZoomSizeDefault);
+  const Vec2 seen = Camera::Main().WorldOnScreen().Size();
+  const Vec2 firstView = Vec2{seen.x / seen.y, 1} * (2.2f * TouchCameraController::fZoomSizeDefault);
   const Rect first = Rect::Around(cameraStartPos, firstView);
   std::vector<ExpectedPicture> expected;
   const auto note = [&](const std::vector<MapPicture>& pictures) {

@@ -1,4 +1,5 @@
-// The frame of the speech bubbles that stand on a chapter's map. It keeps them readable at every zoom.
+// The frame of the speech bubbles that stand on a chapter's map. It keeps them readable at every zoom, and out from
+// under the controls that stand over the map.
 #pragma once
 
 #include "engine/ui/view.h"
@@ -12,9 +13,24 @@ inline constexpr float kBubbleZoom = 8;
 
 // A canvas for the world, whose position is the point that its bubbles' tails touch.
 ui::View MapBubbleFrame(ui::Views bubbles);
-// Stands a bubble on the frame's point.
+// Stands a bubble on the frame's point. One that takes taps moves aside, as little as it can, while its point is in
+// sight but it would lie under a control or past the screen's edge.
 void StandsOnPoint(Node& bubble);
-// Stands it there again, but shifts it as far as it takes to be read between the screen's edges and controls.
-void ShiftIntoView(Node& bubble);
+// The same, but it moves into sight wherever its point is.
+void StandsInSight(Node& bubble);
+
+// Marks a group of controls over the map. Bubbles keep out from under its rectangle.
+class OverTheMap : public Component {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Of those that are shown, in screen pixels.
+  static std::vector<Rect> ScreenRects();
+};
+
+// Where a rectangle may go: the smallest move that takes it within `screen` and clear of every one of `controls`, or
+// none when there is no such move near it.
+std::optional<Vec2> MoveIntoFreeScreen(const Rect& rect, const Rect& screen, const std::vector<Rect>& controls);
 
 }  // namespace zorvane

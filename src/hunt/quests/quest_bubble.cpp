@@ -151,7 +151,6 @@ void UIFOQuestNPC::OnOpenDesc() {
   GetNode().order = kMapBubbleOrder + 1;
   txDesc->SetText(Localize(quest.Description()));
   FindObjectGroupReflash();
-  ShiftIntoView(UIQuestList->GetNode());
 }
 
 void UIFOQuestNPC::OnCloseDesc() { OnReflashUI(); }
@@ -195,7 +194,7 @@ ui::View QuestBubbleView() {
         ui::Views::Of(ui::Stack(OfferView(bubble) | StandsOnPoint | FIELD(bubble, objOffer),
                                 ProgressView(bubble) | StandsOnPoint | FIELD(bubble, btProgress),
                                 WaitView(bubble) | StandsOnPoint | FIELD(bubble, UIQuestRemainingTime),
-                                DescriptionView(bubble) | StandsOnPoint | ui::Hidden | FIELD(bubble, UIQuestList)) |
+                                DescriptionView(bubble) | StandsInSight | ui::Hidden | FIELD(bubble, UIQuestList)) |
                       ui::Fill | FIELD(bubble, objBubbles)));
   });
 }

@@ -7,6 +7,7 @@
 #include "hunt/camera/touch_camera_controller.h"
 #include "hunt/list/object_list.h"
 #include "hunt/list/object_list_view.h"
+#include "hunt/quests/map_bubble.h"
 #include "hunt/scene/energy_display.h"
 #include "hunt/scene/find_tools.h"
 #include "hunt/scene/hunt_scene_manager.h"
@@ -24,7 +25,7 @@ ui::View TopBar(HuntSceneManager& scene) {
   return ui::Row(theme::RoundButton("Ui/Symbol/Home", ACTION(scene, OnClickLobby)),
                  EnergyDisplayView() | FIELD(scene, objEnergyGroup) | ui::Margin(60, 0, 0, 14), ui::Spacer(), shop,
                  theme::RoundButton("Ui/Symbol/Settings", ACTION(scene, OnClickSetting))) |
-         ui::Gap(theme::kGap) | ui::FillX | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin);
+         ui::Gap(theme::kGap) | ui::FillX | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) | ui::Has<OverTheMap>;
 }
 
 ui::View ChapterLabel(HuntSceneManager& scene) {
@@ -56,15 +57,16 @@ ui::View TestButtons(HuntSceneManager& scene) {
 ui::View Controls(HuntSceneManager& scene, FindTools& tools, HuntSceneParts& parts) {
   ui::View left = ui::Column(ChapterLabel(scene), ui::Stack(parts.leftColumn) | ui::Name("rectLeftGroup")) |
                   ui::Align(ui::kTopLeft) | ui::Gap(40) | ui::Anchor(ui::kTopLeft) |
-                  ui::Margin(theme::kMargin, kColumnsTop) | FIELD(scene, objHiddenUI);
+                  ui::Margin(theme::kMargin, kColumnsTop) | ui::Has<OverTheMap> | FIELD(scene, objHiddenUI);
   ui::View right =
       ui::Column(parts.rightColumn, AdOffer(scene),
                  ui::Stack() | ui::Plays(theme::SlideIn(500, 0)) | FIELD(scene, objJackpotGroup) | ui::Hidden) |
-      ui::Align(ui::kTopRight) | ui::Gap(60) | ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin, kColumnsTop);
-  ui::View toolButtons =
-      ToolButtonsView(tools) | ui::Anchor(ui::kBottomRight) | ui::Margin(theme::kMargin, kObjectListHeight + 36);
+      ui::Align(ui::kTopRight) | ui::Gap(60) | ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin, kColumnsTop) |
+      ui::Has<OverTheMap>;
+  ui::View toolButtons = ToolButtonsView(tools) | ui::Anchor(ui::kBottomRight) |
+                         ui::Margin(theme::kMargin, kObjectListHeight + 36) | ui::Has<OverTheMap>;
   return ui::Stack(TopBar(scene), left, right, TestButtons(scene), toolButtons,
-                   std::move(parts.objectList) | FIELD(scene, objectList), parts.overlay) |
+                   std::move(parts.objectList) | ui::Has<OverTheMap> | FIELD(scene, objectList), parts.overlay) |
          ui::Fill | ui::Has<BannerAdsArea>;
 }
 

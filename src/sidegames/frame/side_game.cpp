@@ -2,8 +2,11 @@
 
 #include "foundation/audio/audio_manager.h"
 #include "foundation/json_manager.h"
+#include "foundation/user_manager.h"
 #include "foundation/widgets/reward_widgets.h"
+#include "hunt/quests/quest_wait.h"
 #include "startup/backend_manager.h"
+#include "strings/quests.h"
 #include "strings/side_games.h"
 
 namespace zorvane {
@@ -47,6 +50,16 @@ void SideGame::OnClickGameStart() {
   PlayGroup->Show();
   PlaySound("SFX/LuloShop/LS_SFX_ReadyGo");
   OnStarted();
+}
+
+void SideGame::OnLost() {
+  RecordLoss(gameID);
+  // The game used the visit up, and the next one is already on its way.
+  const PLuloShopData* next = PendingVisit();
+  if (!next) return;
+  const TimeSpan wait = std::max(next->dtGetTime() - User().nowTime(), TimeSpan());
+  txComeBack->SetText(Format("{0} {1}", Localize(Str::WaitVisitLine), WaitText(wait)));
+  txComeBack->GetNode().Parent()->Show();
 }
 
 void SideGame::OnStarted() {

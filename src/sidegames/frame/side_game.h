@@ -34,6 +34,8 @@ class SideGame : public Popup<> {
   Ref<Animator> animPlay;
   Ref<Node> imgSuccessDone;
   Ref<AnimEndEvent> FailGroup;
+  // On it: when Lulo comes back with the next game.
+  Ref<Text> txComeBack;
 
  protected:
   SideGame(SideGameId game, EAnalyticsLogEvent startEvent) : gameID(game), startEvent(startEvent) {}
@@ -47,7 +49,8 @@ class SideGame : public Popup<> {
   virtual void ShowPrize();
   virtual void OnStarted();
   virtual void OnWon();
-  virtual void OnLost() { RecordLoss(gameID); }
+  // Also tells when Lulo comes back.
+  virtual void OnLost();
 
   const Lulo_GameValue& Values() const { return *gameValueJson; }
   void ShowPrizeOnGuide(const FO_RewardData& prize);

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float kIntroSeconds = 1.3f;
 constexpr float kGoAt = 0.8f;
-constexpr float kFailSeconds = 1.9f;
+// Long enough to read when Lulo comes back.
+constexpr float kFailSeconds = 3.2f;
 constexpr float kBannerRoom = 270;  // a banner ad may lie along the bottom edge
 
 Clip IntroClip(const char* name) {
@@ -51,7 +52,7 @@ ui::View SuccessView() {
          ui::Hidden;
 }
 
-ui::View FailView() {
+ui::View FailView(SideGame& game) {
   const Clip drop = Clip("Fail")
                         .On("banner")
                         .Y({{0, 1900}, {0.6, 0, Ease::OutBounce}})
@@ -60,7 +61,9 @@ ui::View FailView() {
   ui::View banner =
       ui::Stack(ui::Icon("Icon/cloud-with-rain", 340) | ui::At(-130, 690) | ui::Plays(theme::Drift(20, 1)),
                 ui::Icon("Mascot/Lulo_Sad", 620) | ui::At(0, 250),
-                theme::Ribbon(Str::SideGameLost, theme::kBlue) | ui::At(0, -110) | ui::Scale(1.25f));
+                theme::Ribbon(Str::SideGameLost, theme::kBlue) | ui::At(0, -110) | ui::Scale(1.25f),
+                theme::Tag("", theme::kInk, "Item/Clock") | ui::At(0, -330) | ui::Scale(1.4f) | ui::Hidden |
+                    FIELD(game, txComeBack));
   return ui::Stack(ShadeView(0.68f), std::move(banner) | ui::Name("banner")) | ui::Fill | ui::Plays(drop) |
          ui::Has<AnimEndEvent> | ui::Hidden;
 }
@@ -90,7 +93,7 @@ ui::View PlayView(SideGame& game, SideGameLook& look) {
       ui::Stack(
           ui::Stack(look.stage) | ui::Fill | ui::Name("stage"), std::move(status) | ui::Name("status"),
           std::move(controls) | ui::Name("controls"), look.front, ReadyGoView(),
-          SuccessView() | FIELD(game, imgSuccessDone), FailView() | FIELD(game, FailGroup),
+          SuccessView() | FIELD(game, imgSuccessDone), FailView(game) | FIELD(game, FailGroup),
           theme::CloseButton(ACTION(game, OnClickClose)) | ui::Anchor(ui::kTopRight) | ui::Margin(theme::kMargin, 60)) |
       ui::Fill | ui::Plays(IntroClip(look.introClip)) | ui::Has<AnimEndEvent> | ui::Hidden;
   for (const Clip& clip : look.clips) ui::HasClip(clip)(*play);

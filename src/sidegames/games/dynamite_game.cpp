@@ -18,6 +18,8 @@ constexpr double kSuspenseSeconds = 1;
 void PopupBoxLuloShopDynamite::SetUp() {
   window = FuseWindow::Around(Random::Range(kLatestTargetSeconds, kEarliestTargetSeconds), Values().Value1);
   txTargetTime->SetText(window.Text());
+  txGuideTarget->SetText(window.Text());
+  txGuideTimer->SetText(FuseText((window.fMinTime + window.fMaxTime) / 2));
   fuse->target = (window.fMinTime + window.fMaxTime) / (2 * kFullCountdown);
   fCurrentTime = kFullCountdown;
   ShowCountdown();

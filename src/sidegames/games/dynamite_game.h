@@ -29,6 +29,9 @@ class PopupBoxLuloShopDynamite : public SideGame {
   void OnClickStop();
 
   Ref<Text> txTargetTime;
+  // On the guide's picture.
+  Ref<Text> txGuideTarget;
+  Ref<Text> txGuideTimer;
   Ref<Text> txTimer;
   Ref<Node> imgBG_Stop;
   Ref<Fuse> fuse;

@@ -94,11 +94,13 @@ std::vector<Clip> Clips() {
               .X({{0, 0}, {0.05, 50}, {0.12, -44}, {0.2, 30}, {0.3, -16}, {0.4, 0}})};
 }
 
-ui::View GuidePicture() {
+// The game's own target, with the fuse stopped in the middle of it.
+ui::View GuidePicture(Dynamite& dynamite) {
   constexpr float kScale = 0.62f;
   return ui::Stack(
-      GuideBackdrop(kStage, -100), TargetView(WindowLabel("7:25~6:75", kScale), kScale) | ui::At(0, 350),
-      BundleView(DigitsView(" 7:00")) | ui::Scale(0.66f) | ui::At(-230, -130),
+      GuideBackdrop(kStage, -100),
+      TargetView(WindowLabel("", kScale) | FIELD(dynamite, txGuideTarget), kScale) | ui::At(0, 350),
+      BundleView(DigitsView("") | FIELD(dynamite, txGuideTimer)) | ui::Scale(0.66f) | ui::At(-230, -130),
       ui::Stack(theme::Heading(Str::SideGameStop, theme::kTitle)) | ui::Size(400, 190) | ui::At(330, -130) |
           ui::Background({.color = theme::kRed, .radius = 60, .outline = theme::kOutline, .outlineColor = theme::kInk}),
       TappingHand() | ui::At(400, -190));
@@ -141,7 +143,7 @@ ui::View DynamiteGameView(Dynamite& dynamite) {
                        .stage = StageView(dynamite),
                        .status = TargetView(WindowLabel("", 1) | FIELD(dynamite, txTargetTime), 1),
                        .controls = TimingButton(Str::SideGameStop, ACTION(dynamite, OnClickStop), theme::kRed),
-                       .guidePicture = GuidePicture(),
+                       .guidePicture = GuidePicture(dynamite),
                        .guideHeading = Str::DynamiteGameHeading,
                        .guideText = Str::DynamiteGameText});
 }

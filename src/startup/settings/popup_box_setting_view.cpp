@@ -86,7 +86,7 @@ ui::View Merchandise(PopupBoxSetting& setting) {
 
 ui::View Version(PopupBoxSetting& setting) {
   ui::View label = theme::Note(Format("v{0}", Device::Current().GetSettings().appVersion), theme::kSmall) |
-                   ui::Width(400) | ui::OnClick(ACTION(setting, OnClickCoupon));
+                   ui::Size(400, 130) | ui::OnClick(ACTION(setting, OnClickCoupon));
   label->Get<Button>()->showsPress = false;
   return label;
 }
