@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/view.h"
 #include "platform/format.h"
@@ -212,6 +213,57 @@ TEST(DrawToWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
   EXPECT_TRUE(renderer.DrawToWindow()) << "a shade darker";
   EXPECT_FALSE(renderer.DrawToWindow());
   EXPECT_TRUE(renderer.DrawToWindow(true)) << "the window was uncovered";
+  content::UnmountAll();
+}
+
+// What lies wholly under opaque upright rectangles drawn later is left out, the clearing too, and the inside of a large
+// opaque panel is drawn without blending; the pixels are those of drawing everything, blended, in order.
+TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  struct Case {
+    const char* what;
+    float groundHeight;
+    Vec2 window;
+    bool hides;   // the screen's background
+    bool clears;  // for the bars beside a screen narrower than the window
+  };
+  const Case cases[] = {
+      {"ground over the whole screen", 2880, {360, 640}, true, false},
+      {"ground that leaves a strip at the top", 2780, {360, 640}, false, false},
+      {"ground over the whole screen, in a wider window", 2880, {440, 640}, false, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Window window(Window::Kind::OffScreen);
+    Renderer renderer(&window);
+    Camera::Main().SetWindowSize(c.window);
+    world.Scene().Add(ui::ScreenCanvas(
+        ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, c.groundHeight) | ui::Anchor(ui::kBottom),
+                  ui::Plate({.color = Rgb(0xF4EEDD), .radius = 90}) | ui::Size(1300, 1500),
+                  ui::Plate({.color = Rgb(0xE03020).WithAlpha(0.5f), .radius = 40}) | ui::Size(700, 500))));
+    world.RunFrame(1.f / 60);
+    const Mesh drawn = renderer.BuildFrame();
+    EXPECT_EQ(drawn.start != Mesh::Place{}, c.hides) << c.what;
+    EXPECT_EQ(drawn.clears, c.clears) << c.what;
+    EXPECT_TRUE(std::any_of(drawn.batches.begin() + 1, drawn.batches.end(),
+                            [](const Mesh::Batch& batch) { return batch.style.opaque && !batch.style.texture; }))
+        << c.what << ": the panel's inside";
+
+    Mesh everything = drawn;
+    everything.start = {};
+    everything.clears = true;
+    for (Mesh::Batch& batch : everything.batches) batch.style.opaque = false;
+    const Bitmap shown = renderer.Picture(drawn);
+    const Bitmap whole = renderer.Picture(everything);
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+      const Pixel a = shown.pixels[i];
+      const Pixel b = whole.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1) << c.what;
+  }
   content::UnmountAll();
 }
 

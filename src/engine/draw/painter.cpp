@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/scene_walk.h"
 #include "engine/draw/atlas.h"
@@ -30,6 +31,20 @@ Rect BoundsOf(const std::vector<Vec2>& points) {
   Rect bounds{points[0], points[0]};
   for (const Vec2 point : points) bounds = bounds.Including(point);
   return bounds;
+}
+
+// The rectangle that four corners make, in order, when it is upright: its sides go across and up by turns.
+std::optional<Rect> Upright(std::span<const Vec2, 4> corners) {
+  const auto sidesAre = [&](bool firstGoesUp) {
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 from = corners[i];
+      const Vec2 to = corners[(i + 1) % 4];
+      if ((i % 2 == 0) == firstGoesUp ? from.x != to.x : from.y != to.y) return false;
+    }
+    return true;
+  };
+  if (!sidesAre(true) && !sidesAre(false)) return std::nullopt;
+  return Rect{corners[0], corners[0]}.Including(corners[2]);
 }
 
 float Winding(const std::vector<Vec2>& points) {
@@ -111,14 +126,30 @@ void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !IsVisible(rect)) return;
   if (radius > 0 || toTarget.xAxis.y != 0) {
     TraceRoundRect(rect, radius);
-    FillTraced(paint, true);
+    // Upright, it is solid a pixel inside its outline, along the straight part of each side.
+    std::array<Rect, 2> solid{};
+    if (toTarget.xAxis.y == 0 && toTarget.yAxis.x == 0) {
+      const Rect onTarget = toTarget.Bounds(rect);
+      const float corner = std::min(radius, std::min(rect.Width(), rect.Height()) / 2) *
+                               std::max(std::abs(toTarget.xAxis.x), std::abs(toTarget.yAxis.y)) +
+                           1;
+      solid = {Rect{onTarget.min + Vec2{1, corner}, onTarget.max - Vec2{1, corner}},
+               Rect{onTarget.min + Vec2{corner, 1}, onTarget.max - Vec2{corner, 1}}};
+    }
+    FillTraced(paint, true, solid);
     return;
   }
   // An upright rectangle has hard edges, so that neighbours meet without a seam.
   UsePlainColour(Area(toTarget.Bounds(rect)));
+  const Pixel top = Premultiplied(Shade(paint.top));
+  const Pixel bottom = Premultiplied(Shade(paint.bottom));
+  std::array<Vec2, 4> corners = Corners(rect);
+  for (Vec2& corner : corners) corner = toTarget(corner);
+  if (top.a == 255 && bottom.a == 255) {
+    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+  }
   int last = 0;
-  for (const Vec2 corner : Corners(rect))
-    last = AddVertex(toTarget(corner), corner.y == rect.max.y ? paint.top : paint.bottom);
+  for (int i = 0; i < 4; ++i) last = AddVertex(corners[i], i >= 2 ? top : bottom);
   mesh.Quad(last - 3, last - 2, last - 1, last);
 }
 
@@ -196,7 +227,12 @@ void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec
   if (!patch) return;
 
   const Pixel shade = Premultiplied(Shade(color));
-  mesh.Use({patch->texture, clip, patch->opaque && shade.a == 255}, patch->white);
+  const bool opaque = patch->opaque && shade.a == 255;
+  mesh.Use({patch->texture, clip, opaque}, patch->white);
+  if (opaque && fan.size() == 4) {
+    const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
+    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+  }
   for (int i = 0; i < std::ssize(fan); ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
     const int vertex = mesh.Add({toTarget(fan[i]), shade, patch->uv.At(fraction)});
@@ -243,13 +279,14 @@ void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegr
   }
 }
 
-void Painter::FillTraced(const Paint& paint, bool convex) {
+void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid) {
   DropRepeats(path, true);
   const int count = static_cast<int>(path.size());
   if (count < 3) return;
   const Rect bounds = BoundsOf(path);
   if (!bounds.Overlaps(clip)) return;
-  UsePlainColour(Area(bounds));
+  const float area = Area(bounds);
+  UsePlainColour(area);
 
   // Each point becomes a solid vertex just inside the outline and a clear one just outside.
   const float winding = Winding(path);
@@ -258,16 +295,34 @@ void Painter::FillTraced(const Paint& paint, bool convex) {
   const bool plain = paint.top == paint.bottom;
   const Pixel plainShade = Premultiplied(Shade(paint.top));
   const Pixel clear = Premultiplied(Shade(kClear));
+  const auto shadeAt = [&](int i) {
+    return plain ? plainShade
+                 : Premultiplied(
+                       Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y))));
+  };
+  const bool opaque = Premultiplied(Shade(paint.top)).a == 255 && Premultiplied(Shade(paint.bottom)).a == 255;
+  // The fade around a large opaque fill is blended, and its inside is drawn after it in a batch that is not.
+  const bool opaqueInside = opaque && area >= kLargeArea;
   int first = 0;
   for (int i = 0; i < count; ++i) {
     const Vec2 outward = mitres[i] * (winding * kHalfFringe);
-    const Pixel shade =
-        plain ? plainShade
-              : Premultiplied(Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y))));
-    first = AddVertex(path[i] - outward, shade) - 2 * i;
+    first = AddVertex(path[i] - outward, shadeAt(i)) - 2 * i;
     AddVertex(path[i] + outward, clear);
   }
-  const auto inner = [&](int i) { return first + 2 * (i % count); };
+  const auto ring = [&](int i) { return first + 2 * (i % count); };
+  for (int i = 0; i < count; ++i) mesh.Quad(ring(i), ring(i) + 1, ring(i + 1) + 1, ring(i + 1));
+
+  int inside = first;
+  int step = 2;
+  if (opaqueInside) {
+    mesh.Use({nullptr, clip, true}, {});
+    for (int i = 0; i < count; ++i) inside = AddVertex(path[i] - mitres[i] * (winding * kHalfFringe), shadeAt(i)) - i;
+    step = 1;
+  }
+  if (opaque) {
+    for (const Rect& rect : solid) mesh.Covers(rect);
+  }
+  const auto inner = [&](int i) { return inside + step * (i % count); };
   if (convex) {
     // Zigzagging across gives fatter triangles than a fan, and those rasterise faster.
     for (int low = 0, high = count - 1; high - low > 1; ++low, --high) {
@@ -277,7 +332,6 @@ void Painter::FillTraced(const Paint& paint, bool convex) {
   } else {
     Triangulate(path, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
   }
-  for (int i = 0; i < count; ++i) mesh.Quad(inner(i), inner(i) + 1, inner(i + 1) + 1, inner(i + 1));
 }
 
 void Painter::StrokeTraced(Color color, float width, bool closed) {

@@ -61,7 +61,8 @@ class Painter {
 
   void TraceRoundRect(const Rect& rect, float radius);
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
-  void FillTraced(const Paint& paint, bool convex);
+  // `solid` is where the fill is opaque, if its colour is.
+  void FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid = {});
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);
