@@ -2,6 +2,7 @@
 #undef ACTION  // the views have one of their own
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -10,7 +11,9 @@
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/mesh.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/shape.h"
 #include "engine/ui/view.h"
 #include "platform/format.h"
 #include "platform/install_paths.h"
@@ -263,6 +266,50 @@ TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
       worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
     EXPECT_LE(worst, 1) << c.what;
+  }
+  content::UnmountAll();
+}
+
+// A frame keeps the outlines that it traced for the next one; a shape that changes is traced again, so that every frame
+// is what a renderer that kept nothing would draw.
+TEST(DrawToWindow, AKeptOutlineIsTracedAgainWhenItsShapeChanges) {
+  content::Mount(ContentFolder());
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize({360, 640});
+  world.Scene().Add(ui::ScreenCanvas(
+      ui::Stack(ui::Plate({.color = Rgb(0xF4EEDD), .radius = 60, .outline = 12, .outlineColor = Rgb(0x402010)}) |
+                    ui::Size(900, 500),
+                ui::Custom([](Painter& painter, const Rect& rect, Color color) { painter.FillEllipse(rect, color); },
+                           Rgb(0x2060E0)) |
+                    ui::Size(300, 200))));
+  Shape& plate = *world.Scene().GetInChildren<Shape>();
+  Node& ellipse = world.Scene().GetInChildren<Drawing>()->GetNode();
+  // Trim forgets what was kept.
+  const auto afresh = [&] {
+    renderer.Trim();
+    return renderer.BuildFrame();
+  };
+  world.RunFrame(1.f / 60);
+  const Mesh first = afresh();
+  EXPECT_TRUE(renderer.BuildFrame().SameAs(first)) << "drawn from what was kept";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a larger radius", [&] { plate.radius = 120; }},
+      {"stretched",
+       [&] {
+         plate.GetNode().scale = {1.1f, 0.9f};
+       }},
+      {"moved by a little", [&] { ellipse.position.x += 0.01f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    const Mesh earlier = renderer.BuildFrame();
+    change();
+    world.RunFrame(1.f / 60);
+    const Mesh kept = renderer.BuildFrame();
+    EXPECT_FALSE(kept.SameAs(earlier)) << what;
+    EXPECT_TRUE(kept.SameAs(afresh())) << what;
   }
   content::UnmountAll();
 }

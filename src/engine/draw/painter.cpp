@@ -111,8 +111,8 @@ int RasterSize(float pixels) {
 
 }  // namespace
 
-Painter::Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact)
-    : mesh(mesh), atlas(atlas), screenToTarget(screenToTarget), exact(exact) {}
+Painter::Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact)
+    : mesh(mesh), atlas(atlas), shapes(shapes), screenToTarget(screenToTarget), exact(exact) {}
 
 void Painter::Begin(const PlacedNode& placed) {
   toTarget = nodeToTarget = screenToTarget * placed.toScreen;
@@ -125,7 +125,7 @@ void Painter::Begin(const PlacedNode& placed) {
 void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !IsVisible(rect)) return;
   if (radius > 0 || toTarget.xAxis.y != 0) {
-    TraceRoundRect(rect, radius);
+    Outline(ShapeCache::Kind::RoundRect, rect, radius);
     // Upright, it is solid a pixel inside its outline, along the straight part of each side.
     std::array<Rect, 2> solid{};
     if (toTarget.xAxis.y == 0 && toTarget.yAxis.x == 0) {
@@ -155,8 +155,7 @@ void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
 
 void Painter::FillEllipse(const Rect& rect, const Paint& paint) {
   if (!IsVisible(rect)) return;
-  path.clear();
-  TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
+  Outline(ShapeCache::Kind::Ellipse, rect, 0);
   FillTraced(paint, true);
 }
 
@@ -194,7 +193,7 @@ void Painter::FillSector(Vec2 centre, float radius, float fromDegrees, float toD
 
 void Painter::StrokeRect(const Rect& rect, Color color, float width, float radius) {
   if (!IsVisible(rect.Grown(width))) return;
-  TraceRoundRect(rect, radius);
+  Outline(ShapeCache::Kind::RoundRect, rect, radius);
   StrokeTraced(color, width, true);
 }
 
@@ -255,6 +254,27 @@ void Painter::DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float o
   mesh.Quad(last - 3, last - 2, last - 1, last);
 }
 
+void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
+  prepared = true;
+  const ShapeCache::Key key = ShapeCache::KeyOf(kind, rect, radius, toTarget);
+  if (const ShapeCache::Traced* kept = shapes ? shapes->Find(key) : nullptr) {
+    path = kept->path;
+    mitres = kept->mitres;
+    winding = kept->winding;
+    return;
+  }
+  if (kind == ShapeCache::Kind::Ellipse) {
+    path.clear();
+    TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
+  } else {
+    TraceRoundRect(rect, radius);
+  }
+  DropRepeats(path, true);
+  winding = path.size() >= 3 ? Winding(path) : 1;
+  if (path.size() >= 2) Mitres(path, true, normals, mitres);
+  if (shapes) shapes->Keep(key, {path, mitres, winding});
+}
+
 void Painter::TraceRoundRect(const Rect& rect, float radius) {
   radius = std::clamp(radius, 0.f, std::max(std::min(rect.Width(), rect.Height()) / 2, 0.f));
   path.clear();
@@ -280,7 +300,8 @@ void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegr
 }
 
 void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid) {
-  DropRepeats(path, true);
+  const bool outlined = std::exchange(prepared, false);
+  if (!outlined) DropRepeats(path, true);
   const int count = static_cast<int>(path.size());
   if (count < 3) return;
   const Rect bounds = BoundsOf(path);
@@ -289,8 +310,10 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   UsePlainColour(area);
 
   // Each point becomes a solid vertex just inside the outline and a clear one just outside.
-  const float winding = Winding(path);
-  Mitres(path, true, normals, mitres);
+  if (!outlined) {
+    winding = Winding(path);
+    Mitres(path, true, normals, mitres);
+  }
   // Most fills are of one colour, which is shaded once.
   const bool plain = paint.top == paint.bottom;
   const Pixel plainShade = Premultiplied(Shade(paint.top));
@@ -335,7 +358,8 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
 }
 
 void Painter::StrokeTraced(Color color, float width, bool closed) {
-  DropRepeats(path, closed);
+  const bool outlined = std::exchange(prepared, false);
+  if (!outlined) DropRepeats(path, closed);
   const int count = static_cast<int>(path.size());
   if (count < 2) return;
   UsePlainColour(0);
@@ -344,7 +368,7 @@ void Painter::StrokeTraced(Color color, float width, bool closed) {
   const float solid = std::max(pixels / 2 - kHalfFringe, 0.f);
   color.a *= std::min(pixels, 1.f);
   constexpr int kAcross = 4;
-  Mitres(path, closed, normals, mitres);
+  if (!outlined) Mitres(path, closed, normals, mitres);
   const Pixel shade = Premultiplied(Shade(color));
   const Pixel clear = Premultiplied(Shade(kClear));
   int first = 0;

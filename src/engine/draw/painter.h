@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/shape_cache.h"
 #include "engine/draw/sprite.h"
 #include "engine/math.h"
 
@@ -56,9 +57,12 @@ class Painter {
  private:
   friend class Renderer;
 
-  Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact);
+  // Without `shapes`, every outline is traced afresh.
+  Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact);
   void Begin(const PlacedNode& placed);
 
+  // Readies `path`, `mitres` and `winding` for the next fill or stroke, from what was kept if it can.
+  void Outline(ShapeCache::Kind kind, const Rect& rect, float radius);
   void TraceRoundRect(const Rect& rect, float radius);
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
   // `solid` is where the fill is opaque, if its colour is.
@@ -72,6 +76,7 @@ class Painter {
 
   Mesh& mesh;
   Atlas& atlas;
+  ShapeCache* shapes;
   Transform screenToTarget;
   Transform nodeToTarget;
   Transform toTarget;
@@ -83,6 +88,8 @@ class Painter {
   std::vector<Vec2> path;  // in target pixels
   std::vector<Vec2> normals;
   std::vector<Vec2> mitres;
+  float winding = 1;
+  bool prepared = false;  // by Outline
 };
 
 }  // namespace zorvane

@@ -39,6 +39,7 @@ struct Renderer::State {
   Vec2 targetSize;
   std::unique_ptr<Atlas> atlas;
   Mesh mesh;
+  ShapeCache shapes;
   std::vector<PlacedNode> nodes;
   // What the window shows.
   Mesh shown;
@@ -139,6 +140,7 @@ Atlas& Renderer::GetAtlas() { return *Started().atlas; }
 
 void Renderer::Trim() {
   if (!state) return;
+  state->shapes.Clear();
   state->atlas->SetScreenSize(Camera::Main().ScreenSize());
   state->atlas->Trim();
 }
@@ -154,7 +156,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   // A pass that misses pictures is thrown away; they are then decoded all together.
   do {
     mesh.Clear();
-    Painter painter(mesh, *atlas, screenToTarget, exact);
+    Painter painter(mesh, *atlas, &state->shapes, screenToTarget, exact);
     const Rect screen{{}, Camera::Main().ScreenSize()};
     painter.Begin({.clip = screen});
     painter.FillRect(screen, Camera::Main().background);
@@ -168,6 +170,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
       }
     }
   } while (atlas->LoadWanted());
+  state->shapes.EndFrame();
   mesh.SkipHidden(targetSize);
 }
 

@@ -52,8 +52,8 @@ class Renderer {
   // Where the pictures are stored; it is made when first asked for.
   Atlas& GetAtlas();
 
-  // Gives back the stored pictures beyond what the window's size allows. Call it when what is shown changes
-  // altogether.
+  // Gives back the stored pictures beyond what the window's size allows, and forgets the outlines kept from the last
+  // frame. Call it when what is shown changes altogether.
   void Trim();
 
  private:
