@@ -1,7 +1,6 @@
 #include "engine/draw/mesh.h"
 
 #include <cmath>
-#include <span>
 
 namespace zorvane {
 namespace {
@@ -35,56 +34,60 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
   return std::abs(area) / 2;
 }
 
-// Whether the rectangles, lowest first, together cover `whole`: in each slab between two of their sides, those that
-// span the slab must leave no gap from its bottom to its top.
-bool CoverAll(std::span<const Rect> rects, const Rect& whole, std::vector<float>& sides) {
-  sides.assign({whole.min.x, whole.max.x});
-  for (const Rect& rect : rects) {
-    if (rect.min.x > whole.min.x && rect.min.x < whole.max.x) sides.push_back(rect.min.x);
-    if (rect.max.x > whole.min.x && rect.max.x < whole.max.x) sides.push_back(rect.max.x);
-  }
-  std::sort(sides.begin(), sides.end());
-  sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
-  for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-    float reached = whole.min.y;
-    for (const Rect& rect : rects) {
-      if (rect.min.y > reached) break;
-      if (rect.min.x <= sides[i] && rect.max.x >= sides[i + 1]) reached = std::max(reached, rect.max.y);
-    }
-    if (reached < whole.max.y) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void Mesh::SkipHidden(Vec2 target) {
   // Only rectangles of some size are worth the search; leaving out the others only draws a little more.
   const Rect whole{{}, target};
-  const float least = target.x * target.y / 1024;
-  std::vector<std::pair<Rect, Place>> large;
-  for (const Cover& cover : covers) {
-    const Rect rect = cover.rect.Intersection(whole);
-    if (rect.Width() > 0 && rect.Height() > 0 && rect.Width() * rect.Height() >= least)
-      large.emplace_back(rect, cover.from);
-  }
-  // Those from a place on cover all as long as those from any later place do.
-  std::vector<Rect> rects;
-  std::vector<float> sides;
-  const auto coveredFrom = [&](std::size_t first) {
-    rects.clear();
-    for (std::size_t i = first; i < large.size(); ++i) rects.push_back(large[i].first);
-    std::sort(rects.begin(), rects.end(), [](const Rect& a, const Rect& b) { return a.min.y < b.min.y; });
-    return CoverAll(rects, whole, sides);
+  const float wholeArea = target.x * target.y;
+  struct Large {
+    Rect rect;
+    std::size_t order;  // in the list of covers
   };
-  if (large.empty() || !coveredFrom(0)) return;
-  std::size_t low = 0;              // covered from here
-  std::size_t high = large.size();  // not from here
+  std::vector<Large> large;
+  std::vector<float> sides = {whole.min.x, whole.max.x};
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    const Rect rect = covers[i].rect.Intersection(whole);
+    if (rect.Width() <= 0 || rect.Height() <= 0 || rect.Width() * rect.Height() < wholeArea / 1024) continue;
+    large.push_back({rect, i});
+    sides.push_back(rect.min.x);
+    sides.push_back(rect.max.x);
+  }
+  if (large.empty()) return;
+  // The area of those from each cover on, which must be at least the target's for them to cover it.
+  std::vector<double> areaFrom(covers.size() + 1);
+  for (auto cover = large.rbegin(); cover != large.rend(); ++cover)
+    areaFrom[cover->order] = double(cover->rect.Width()) * cover->rect.Height();
+  for (std::size_t i = covers.size(); i-- > 0;) areaFrom[i] += areaFrom[i + 1];
+  std::sort(large.begin(), large.end(), [](const Large& a, const Large& b) { return a.rect.min.y < b.rect.min.y; });
+  std::sort(sides.begin(), sides.end());
+  sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
+
+  // Whether those from the cover `first` on cover the target: in each slab between two sides of theirs (or of others),
+  // the ones that span it, from the lowest up, must leave no gap.
+  const auto coveredFrom = [&](std::size_t first) {
+    if (areaFrom[first] < wholeArea) return false;
+    for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+      if (sides[i] < whole.min.x || sides[i + 1] > whole.max.x) continue;
+      float reached = whole.min.y;
+      for (const Large& cover : large) {
+        if (cover.rect.min.y > reached) break;
+        if (cover.order >= first && cover.rect.min.x <= sides[i] && cover.rect.max.x >= sides[i + 1])
+          reached = std::max(reached, cover.rect.max.y);
+      }
+      if (reached < whole.max.y) return false;
+    }
+    return true;
+  };
+  // Those from a cover on cover the target as long as those from any later one do.
+  if (!coveredFrom(0)) return;
+  std::size_t low = 0;               // covered from here
+  std::size_t high = covers.size();  // not from here
   while (high - low > 1) {
     const std::size_t middle = (low + high) / 2;
     (coveredFrom(middle) ? low : high) = middle;
   }
-  start = large[low].second;
+  start = covers[low].from;
   clears = false;
 }
 

@@ -257,12 +257,7 @@ void Painter::DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float o
 void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
   prepared = true;
   const ShapeCache::Key key = ShapeCache::KeyOf(kind, rect, radius, toTarget);
-  if (const ShapeCache::Traced* kept = shapes ? shapes->Find(key) : nullptr) {
-    path = kept->path;
-    mitres = kept->mitres;
-    winding = kept->winding;
-    return;
-  }
+  if ((kept = shapes ? shapes->Find(key) : nullptr)) return;
   if (kind == ShapeCache::Kind::Ellipse) {
     path.clear();
     TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
@@ -272,7 +267,7 @@ void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
   DropRepeats(path, true);
   winding = path.size() >= 3 ? Winding(path) : 1;
   if (path.size() >= 2) Mitres(path, true, normals, mitres);
-  if (shapes) shapes->Keep(key, {path, mitres, winding});
+  if (shapes) kept = &shapes->Keep(key, {path, mitres, winding});
 }
 
 void Painter::TraceRoundRect(const Rect& rect, float radius) {
@@ -302,9 +297,13 @@ void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegr
 void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid) {
   const bool outlined = std::exchange(prepared, false);
   if (!outlined) DropRepeats(path, true);
-  const int count = static_cast<int>(path.size());
+  const ShapeCache::Traced* outline = std::exchange(kept, nullptr);
+  const std::vector<Vec2>& points = outline ? outline->path : path;
+  const std::vector<Vec2>& steps = outline ? outline->mitres : mitres;
+  if (outline) winding = outline->winding;
+  const int count = static_cast<int>(points.size());
   if (count < 3) return;
-  const Rect bounds = BoundsOf(path);
+  const Rect bounds = BoundsOf(points);
   if (!bounds.Overlaps(clip)) return;
   const float area = Area(bounds);
   UsePlainColour(area);
@@ -321,16 +320,16 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   const auto shadeAt = [&](int i) {
     return plain ? plainShade
                  : Premultiplied(
-                       Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y))));
+                       Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, points[i].y))));
   };
   const bool opaque = Premultiplied(Shade(paint.top)).a == 255 && Premultiplied(Shade(paint.bottom)).a == 255;
   // The fade around a large opaque fill is blended, and its inside is drawn after it in a batch that is not.
   const bool opaqueInside = opaque && area >= kLargeArea;
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 outward = mitres[i] * (winding * kHalfFringe);
-    first = AddVertex(path[i] - outward, shadeAt(i)) - 2 * i;
-    AddVertex(path[i] + outward, clear);
+    const Vec2 outward = steps[i] * (winding * kHalfFringe);
+    first = AddVertex(points[i] - outward, shadeAt(i)) - 2 * i;
+    AddVertex(points[i] + outward, clear);
   }
   const auto ring = [&](int i) { return first + 2 * (i % count); };
   for (int i = 0; i < count; ++i) mesh.Quad(ring(i), ring(i) + 1, ring(i + 1) + 1, ring(i + 1));
@@ -339,7 +338,7 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   int step = 2;
   if (opaqueInside) {
     mesh.Use({nullptr, clip, true}, {});
-    for (int i = 0; i < count; ++i) inside = AddVertex(path[i] - mitres[i] * (winding * kHalfFringe), shadeAt(i)) - i;
+    for (int i = 0; i < count; ++i) inside = AddVertex(points[i] - steps[i] * (winding * kHalfFringe), shadeAt(i)) - i;
     step = 1;
   }
   if (opaque) {
@@ -353,14 +352,18 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
       if (high - low > 2) mesh.Triangle(inner(low + 1), inner(high - 1), inner(high));
     }
   } else {
-    Triangulate(path, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
+    Triangulate(points, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
   }
 }
 
 void Painter::StrokeTraced(Color color, float width, bool closed) {
   const bool outlined = std::exchange(prepared, false);
   if (!outlined) DropRepeats(path, closed);
-  const int count = static_cast<int>(path.size());
+  const ShapeCache::Traced* outline = std::exchange(kept, nullptr);
+  const std::vector<Vec2>& points = outline ? outline->path : path;
+  const std::vector<Vec2>& steps = outline ? outline->mitres : mitres;
+  if (outline) winding = outline->winding;
+  const int count = static_cast<int>(points.size());
   if (count < 2) return;
   UsePlainColour(0);
 
@@ -373,11 +376,11 @@ void Painter::StrokeTraced(Color color, float width, bool closed) {
   const Pixel clear = Premultiplied(Shade(kClear));
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 side = mitres[i];
-    first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), clear) - kAcross * i;
-    AddVertex(path[i] - side * solid, shade);
-    AddVertex(path[i] + side * solid, shade);
-    AddVertex(path[i] + side * (solid + 2 * kHalfFringe), clear);
+    const Vec2 side = steps[i];
+    first = AddVertex(points[i] - side * (solid + 2 * kHalfFringe), clear) - kAcross * i;
+    AddVertex(points[i] - side * solid, shade);
+    AddVertex(points[i] + side * solid, shade);
+    AddVertex(points[i] + side * (solid + 2 * kHalfFringe), clear);
   }
   for (int i = 0; i < (closed ? count : count - 1); ++i) {
     const int here = first + kAcross * i;

@@ -89,7 +89,8 @@ class Painter {
   std::vector<Vec2> normals;
   std::vector<Vec2> mitres;
   float winding = 1;
-  bool prepared = false;  // by Outline
+  bool prepared = false;                     // by Outline
+  const ShapeCache::Traced* kept = nullptr;  // in place of path, mitres and winding
 };
 
 }  // namespace zorvane

@@ -33,7 +33,11 @@ const ShapeCache::Traced* ShapeCache::Find(const Key& key) {
   return &entry->second.traced;
 }
 
-void ShapeCache::Keep(const Key& key, const Traced& traced) { entries[key] = {traced, frame}; }
+const ShapeCache::Traced& ShapeCache::Keep(const Key& key, const Traced& traced) {
+  Entry& entry = entries[key];
+  entry = {traced, frame};
+  return entry.traced;
+}
 
 void ShapeCache::EndFrame() {
   std::erase_if(entries, [&](const auto& entry) { return entry.second.frame != frame; });

@@ -26,7 +26,7 @@ class ShapeCache {
 
   // The outline kept under the key, if there is one; it is then kept for the next frame too.
   const Traced* Find(const Key& key);
-  void Keep(const Key& key, const Traced& traced);
+  const Traced& Keep(const Key& key, const Traced& traced);
   // Forgets what this frame did not draw.
   void EndFrame();
   void Clear() { entries.clear(); }
