@@ -1,5 +1,7 @@
 #include "app/frame_loop.h"
 
+#include <algorithm>
+#include <ctime>
 #include <thread>
 
 #include "app/game.h"
@@ -15,6 +17,13 @@ namespace {
 // Where the display does not pace the frames itself, this keeps the game from spinning.
 constexpr std::chrono::duration<double> kShortestFrame{1.0 / 62};
 
+// What the process and all its threads have spent of the processor so far: the driver may draw on threads of its own.
+FrameLoop::Seconds ProcessorTime() {
+  timespec time{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+  return FrameLoop::Seconds(static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9);
+}
+
 }  // namespace
 
 FrameLoop::FrameLoop(Window& window, Renderer& renderer, Game& game) : window(window), renderer(renderer), game(game) {}
@@ -25,8 +34,10 @@ FrameLoop::Happenings FrameLoop::Now(Game& game) {
   return {OneOffMotionSteps(), world.SceneKey(), world.IsChangingScene(), popups ? popups->GetPopupCount() : 0};
 }
 
-bool FrameLoop::IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastEvent, std::int64_t frame) {
-  return now - lastEvent < kCalmAfter || frame % kCalmFramesADraw == 0;
+bool FrameLoop::IsDrawn(SteadyClock::time_point now, SteadyClock::time_point lastEvent, const LastDraw& last) {
+  if (now - lastEvent < kCalmAfter) return true;
+  const Seconds wait = std::max(Seconds(1 / kMostRestingDraws), last.cost / kRestingShare);
+  return now - last.at >= wait;
 }
 
 bool FrameLoop::Step() {
@@ -46,8 +57,10 @@ bool FrameLoop::Step() {
     seen = std::move(happenings);
     lastEvent = now;
   }
-  if (IsDrawn(now, lastEvent, ++frame) || uncovered) {
+  if (IsDrawn(now, lastEvent, lastDraw) || uncovered) {
+    const Seconds before = ProcessorTime();
     renderer.DrawToWindow(uncovered);
+    lastDraw = {now, ProcessorTime() - before};
     uncovered = false;
   }
   return true;

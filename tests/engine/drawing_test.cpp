@@ -2,6 +2,7 @@
 #undef ACTION  // the views have one of their own
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -9,7 +10,10 @@
 #include "engine/core/world.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
+#include "engine/draw/shape.h"
 #include "engine/ui/view.h"
 #include "platform/format.h"
 #include "platform/install_paths.h"
@@ -212,6 +216,101 @@ TEST(DrawToWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
   EXPECT_TRUE(renderer.DrawToWindow()) << "a shade darker";
   EXPECT_FALSE(renderer.DrawToWindow());
   EXPECT_TRUE(renderer.DrawToWindow(true)) << "the window was uncovered";
+  content::UnmountAll();
+}
+
+// What lies wholly under opaque upright rectangles drawn later is left out, the clearing too, and the inside of a large
+// opaque panel is drawn without blending; the pixels are those of drawing everything, blended, in order.
+TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  struct Case {
+    const char* what;
+    float groundHeight;
+    Vec2 window;
+    bool hides;   // the screen's background
+    bool clears;  // for the bars beside a screen narrower than the window
+  };
+  const Case cases[] = {
+      {"ground over the whole screen", 2880, {360, 640}, true, false},
+      {"ground that leaves a strip at the top", 2780, {360, 640}, false, false},
+      {"ground over the whole screen, in a wider window", 2880, {440, 640}, false, true},
+  };
+  for (const Case& c : cases) {
+    World world;
+    Window window(Window::Kind::OffScreen);
+    Renderer renderer(&window);
+    Camera::Main().SetWindowSize(c.window);
+    world.Scene().Add(ui::ScreenCanvas(
+        ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, c.groundHeight) | ui::Anchor(ui::kBottom),
+                  ui::Plate({.color = Rgb(0xF4EEDD), .radius = 90}) | ui::Size(1300, 1500),
+                  ui::Plate({.color = Rgb(0xE03020).WithAlpha(0.5f), .radius = 40}) | ui::Size(700, 500))));
+    world.RunFrame(1.f / 60);
+    const Mesh drawn = renderer.BuildFrame();
+    EXPECT_EQ(drawn.start != Mesh::Place{}, c.hides) << c.what;
+    EXPECT_EQ(drawn.clears, c.clears) << c.what;
+    EXPECT_TRUE(std::any_of(drawn.batches.begin() + 1, drawn.batches.end(),
+                            [](const Mesh::Batch& batch) { return batch.style.opaque && !batch.style.texture; }))
+        << c.what << ": the panel's inside";
+
+    Mesh everything = drawn;
+    everything.start = {};
+    everything.clears = true;
+    for (Mesh::Batch& batch : everything.batches) batch.style.opaque = false;
+    const Bitmap shown = renderer.Picture(drawn);
+    const Bitmap whole = renderer.Picture(everything);
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+      const Pixel a = shown.pixels[i];
+      const Pixel b = whole.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1) << c.what;
+  }
+  content::UnmountAll();
+}
+
+// A frame keeps the outlines that it traced for the next one; a shape that changes is traced again, so that every frame
+// is what a renderer that kept nothing would draw.
+TEST(DrawToWindow, AKeptOutlineIsTracedAgainWhenItsShapeChanges) {
+  content::Mount(ContentFolder());
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize({360, 640});
+  world.Scene().Add(ui::ScreenCanvas(
+      ui::Stack(ui::Plate({.color = Rgb(0xF4EEDD), .radius = 60, .outline = 12, .outlineColor = Rgb(0x402010)}) |
+                    ui::Size(900, 500),
+                ui::Custom([](Painter& painter, const Rect& rect, Color color) { painter.FillEllipse(rect, color); },
+                           Rgb(0x2060E0)) |
+                    ui::Size(300, 200))));
+  Shape& plate = *world.Scene().GetInChildren<Shape>();
+  Node& ellipse = world.Scene().GetInChildren<Drawing>()->GetNode();
+  // Trim forgets what was kept.
+  const auto afresh = [&] {
+    renderer.Trim();
+    return renderer.BuildFrame();
+  };
+  world.RunFrame(1.f / 60);
+  const Mesh first = afresh();
+  EXPECT_TRUE(renderer.BuildFrame().SameAs(first)) << "drawn from what was kept";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a larger radius", [&] { plate.radius = 120; }},
+      {"stretched",
+       [&] {
+         plate.GetNode().scale = {1.1f, 0.9f};
+       }},
+      {"moved by a little", [&] { ellipse.position.x += 0.01f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    const Mesh earlier = renderer.BuildFrame();
+    change();
+    world.RunFrame(1.f / 60);
+    const Mesh kept = renderer.BuildFrame();
+    EXPECT_FALSE(kept.SameAs(earlier)) << what;
+    EXPECT_TRUE(kept.SameAs(afresh())) << what;
+  }
   content::UnmountAll();
 }
 

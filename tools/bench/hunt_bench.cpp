@@ -14,6 +14,7 @@
 #include "bench.h"
 #include "engine/core/input.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/mesh.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/pointer_router.h"
 #include "foundation/json_manager.h"
@@ -134,6 +135,8 @@ void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, doubl
   std::vector<double> logic;
   std::vector<double> whole;
   double rasterising = 0;
+  double screensFilled = 0;
+  const Vec2 window = Camera::Main().WindowSize();
   const Renderer::AtlasCounts before = Renderer::Current().GetAtlasCounts();
   Push(InputEvent::Kind::TouchDown, grip);
   for (int frame = 0; frame < 2 * kFramesALap; ++frame) {
@@ -146,6 +149,7 @@ void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, doubl
     const double raster = Timed([&] { Renderer::Current().Rasterise(*mesh); });
     rasterising += raster;
     whole.push_back(logic.back() + raster);
+    screensFilled += mesh->FilledArea(window) / (window.x * window.y);
   }
   Push(InputEvent::Kind::TouchUp, grip);
   const Renderer::AtlasCounts after = Renderer::Current().GetAtlasCounts();
@@ -155,12 +159,14 @@ void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, doubl
     table.Add("the same, against SDL drawing its ready-made quads", total / rasterising, 1.3, "x");
     table.Add("the same without rasterising (median)", Percentile(logic, 50), 2, "ms");
     table.Add("the same without rasterising (99th percentile)", Percentile(logic, 99), 2, "ms");
+    table.Add("the same, screens filled a frame (mean)", screensFilled / logic.size(), 2, "");
     return;
   }
   const std::string at = ", " + size.Name();
   table.Add("panning at the widest zoom" + at + ", a whole frame (mean)", total / logic.size(), mostMean, "ms");
   table.Add("the same" + at + ", a whole frame (99th percentile)", Percentile(whole, 99), mostPercentile, "ms");
   table.Add("the same" + at + ", rasterising alone (mean)", rasterising / logic.size(), mostMean, "ms");
+  table.Add("the same" + at + ", screens filled a frame (mean)", screensFilled / logic.size(), 2, "");
   table.Add("the same" + at + ", pages made", after.pagesMade - before.pagesMade, 0, "");
 }
 
@@ -341,7 +347,7 @@ const bench::Area firstSight("hunt, first sight", [](bench::Table& table) {
 const bench::Area tall("hunt, tall windows", [](bench::Table& table) {
   InLobby(1, kTall, [&] {
     MeasureLoad(table, ", " + kTall.Name());
-    MeasurePanning(table, kTall, 1000 * kFrameSeconds, 25);
+    MeasurePanning(table, kTall, 12, 25);
   });
   InLobby(1, kTallest, [&] { MeasurePanning(table, kTallest, 2000 * kFrameSeconds, 2000 * kFrameSeconds); });
 });

@@ -1,6 +1,6 @@
-// What the game costs while nobody plays: the lobby left alone in a real window, with and without a popup open, against
-// a bare SDL program that draws 600 quads from one texture at 60 frames a second, both running at the same time.
-// Without a display of its own the area starts a virtual one.
+// What the game costs while nobody plays: the lobby left alone in a real window of 1080 x 1920, with and without a
+// popup open, against a bare SDL program that only clears and presents a window of that size at 60 frames a second,
+// both running at the same time. Without a display of its own the area starts a virtual one.
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,61 +33,30 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-constexpr int kWindowWidth = 504;
-constexpr int kWindowHeight = 896;
+constexpr int kWindowWidth = 1080;
+constexpr int kWindowHeight = 1920;
 // A desktop on which the game's own window comes out at that size.
-constexpr const char* kScreen = "600x996x24";
-constexpr int kQuads = 600;
+constexpr const char* kScreen = "1200x2160x24";
 constexpr Seconds kSettling{3};
 constexpr Seconds kUntouched{8};  // longer than the game waits before it calms its motion
 constexpr Seconds kMeasured{10};
 constexpr const char* kReadyVariable = "ZORVANE_BENCH_READY";
 
-// Draws quads of 64 pixels cut from one texture, all over the window and moving, every frame.
+// Clears the window and shows it, every frame.
 int Bare() {
-  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                         kWindowHeight, SDL_WINDOW_OPENGL);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) return 1;
-  constexpr int kSide = 1024;
-  std::vector<Uint32> pixels(kSide * kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) pixels[y * kSide + x] = 0xff000000u | (x * 255 / kSide) << 8 | (y * 255 / kSide);
-  }
-  SDL_Texture* atlas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
-  SDL_UpdateTexture(atlas, nullptr, pixels.data(), kSide * 4);
-  SDL_SetTextureBlendMode(atlas, SDL_BLENDMODE_BLEND);
-
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  const auto last = [&] { return SteadyClock::now(); };
-  for (auto frameStart = last();; frameStart += std::chrono::duration_cast<SteadyClock::duration>(Seconds(1.0 / 60))) {
+  for (auto frameStart = SteadyClock::now();;
+       frameStart += std::chrono::duration_cast<SteadyClock::duration>(Seconds(1.0 / 60))) {
     std::this_thread::sleep_until(frameStart);
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return 0;
     }
-    const float time = Seconds(frameStart.time_since_epoch()).count();
-    vertices.clear();
-    indices.clear();
-    for (int quad = 0; quad < kQuads; ++quad) {
-      const float x = static_cast<float>((quad * 37) % kWindowWidth) + 20 * std::sin(time + quad);
-      const float y = static_cast<float>((quad * 53) % kWindowHeight) + 20 * std::cos(time + quad);
-      const float u = (quad % 16) / 16.f;
-      const float v = (quad / 16 % 16) / 16.f;
-      const int first = static_cast<int>(vertices.size());
-      const SDL_Color white{255, 255, 255, 230};
-      vertices.push_back({{x, y}, white, {u, v}});
-      vertices.push_back({{x + 64, y}, white, {u + 1 / 16.f, v}});
-      vertices.push_back({{x + 64, y + 64}, white, {u + 1 / 16.f, v + 1 / 16.f}});
-      vertices.push_back({{x, y + 64}, white, {u, v + 1 / 16.f}});
-      indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderGeometry(renderer, atlas, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
     SDL_RenderPresent(renderer);
   }
 }
@@ -99,6 +67,7 @@ int Lobby(bool withPopup) {
   const TemporaryFolder folder;
   const Device device({.dataFolder = folder.Path(), .offline = true});
   Window window(Window::Kind::Shown, "Zorvane");
+  if (window.Width() != kWindowWidth || window.Height() != kWindowHeight) return 4;
   Renderer renderer(&window);
   Game game(1);
   bool answered = false;
@@ -211,17 +180,18 @@ void Measure(bench::Table& table) {
   std::vector<std::string> environment = {"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
   if (!display.name.empty()) environment.push_back(std::string("DISPLAY=").append(display.name));
   for (const bool withPopup : {false, true}) {
-    const char* name = withPopup ? "the lobby untouched, the promotion open" : "the lobby untouched";
+    const char* name =
+        withPopup ? "1080x1920, the lobby untouched, the promotion open" : "1080x1920, the lobby untouched";
     const std::optional<Figures> figures = MeasureBeside(withPopup, environment);
     if (!figures) {
-      std::printf("  %s: the game did not reach the lobby\n", name);
+      std::printf("  %s: the game did not reach the lobby in a window of that size\n", name);
       continue;
     }
     char row[128];
     std::snprintf(row, sizeof row, "%s: CPU, %% of a core (a bare SDL program beside it: %.0f)", name,
                   100 * figures->bare);
-    table.Add(row, 100 * figures->game, 50 * figures->bare, "%");
-    table.Add("the same against the bare SDL program", figures->game / figures->bare, 0.5, "x");
+    table.Add(row, 100 * figures->game, 100 * figures->bare, "%");
+    table.Add("the same against the bare SDL program", figures->game / figures->bare, 1, "x");
   }
 }
 

@@ -1,7 +1,9 @@
-// The triangles of one frame, in drawing order, cut into batches wherever the texture or the clipping changes.
+// The triangles of one frame, in drawing order, cut into batches wherever the texture or the clipping changes. What
+// lies wholly under opaque upright rectangles drawn later is left out.
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -30,9 +32,26 @@ struct Mesh {
     int firstIndex = 0;
   };
 
+  // A triangle of the list, as its batch and the place of its first index.
+  struct Place {
+    int batch = 0;
+    int index = 0;
+
+    friend bool operator==(const Place&, const Place&) = default;
+  };
+  // An upright rectangle of the target that the triangles from `from` on make opaque, within their clipping.
+  struct Cover {
+    Rect rect;
+    Place from;
+  };
+
   std::vector<Vertex> vertices;
   std::vector<int> indices;  // counted from their batch's first vertex
   std::vector<Batch> batches;
+  std::vector<Cover> covers;
+  // Where drawing starts, and whether the target is cleared before.
+  Place start;
+  bool clears = true;
 
   void Use(const Style& style, Vec2 white) {
     if (!batches.empty() && batches.back().style == style) return;
@@ -42,6 +61,19 @@ struct Mesh {
     vertices.push_back(vertex);
     return static_cast<int>(vertices.size()) - 1 - batches.back().firstVertex;
   }
+  // Says that the next triangles make `rect` opaque; call it before adding them.
+  void Covers(const Rect& rect) {
+    const Rect clip = batches.back().style.clip;
+    const Rect shown = rect.Intersection(
+        {{std::round(clip.min.x), std::round(clip.min.y)}, {std::round(clip.max.x), std::round(clip.max.y)}});
+    if (shown.Width() > 0 && shown.Height() > 0)
+      covers.push_back({shown, {static_cast<int>(batches.size()) - 1, static_cast<int>(indices.size())}});
+  }
+  // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
+  void SkipHidden(Vec2 target);
+  // The pixels that drawing it fills on a target of that size, counting the clearing, as often as they are filled.
+  double FilledArea(Vec2 target) const;
+
   void Triangle(int a, int b, int c) {
     indices.push_back(a);
     indices.push_back(b);
@@ -59,7 +91,7 @@ struct Mesh {
     const auto sameBatch = [](const Batch& a, const Batch& b) {
       return a.style == b.style && a.white == b.white && a.firstVertex == b.firstVertex && a.firstIndex == b.firstIndex;
     };
-    return indices == other.indices &&
+    return start == other.start && clears == other.clears && indices == other.indices &&
            std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(), sameVertex) &&
            std::equal(batches.begin(), batches.end(), other.batches.begin(), other.batches.end(), sameBatch);
   }
@@ -67,6 +99,9 @@ struct Mesh {
     vertices.clear();
     indices.clear();
     batches.clear();
+    covers.clear();
+    start = {};
+    clears = true;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/scene_walk.h"
 #include "engine/draw/atlas.h"
@@ -30,6 +31,20 @@ Rect BoundsOf(const std::vector<Vec2>& points) {
   Rect bounds{points[0], points[0]};
   for (const Vec2 point : points) bounds = bounds.Including(point);
   return bounds;
+}
+
+// The rectangle that four corners make, in order, when it is upright: its sides go across and up by turns.
+std::optional<Rect> Upright(std::span<const Vec2, 4> corners) {
+  const auto sidesAre = [&](bool firstGoesUp) {
+    for (int i = 0; i < 4; ++i) {
+      const Vec2 from = corners[i];
+      const Vec2 to = corners[(i + 1) % 4];
+      if ((i % 2 == 0) == firstGoesUp ? from.x != to.x : from.y != to.y) return false;
+    }
+    return true;
+  };
+  if (!sidesAre(true) && !sidesAre(false)) return std::nullopt;
+  return Rect{corners[0], corners[0]}.Including(corners[2]);
 }
 
 float Winding(const std::vector<Vec2>& points) {
@@ -96,8 +111,8 @@ int RasterSize(float pixels) {
 
 }  // namespace
 
-Painter::Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact)
-    : mesh(mesh), atlas(atlas), screenToTarget(screenToTarget), exact(exact) {}
+Painter::Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact)
+    : mesh(mesh), atlas(atlas), shapes(shapes), screenToTarget(screenToTarget), exact(exact) {}
 
 void Painter::Begin(const PlacedNode& placed) {
   toTarget = nodeToTarget = screenToTarget * placed.toScreen;
@@ -110,22 +125,37 @@ void Painter::Begin(const PlacedNode& placed) {
 void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
   if (rect.Width() <= 0 || rect.Height() <= 0 || !IsVisible(rect)) return;
   if (radius > 0 || toTarget.xAxis.y != 0) {
-    TraceRoundRect(rect, radius);
-    FillTraced(paint, true);
+    Outline(ShapeCache::Kind::RoundRect, rect, radius);
+    // Upright, it is solid a pixel inside its outline, along the straight part of each side.
+    std::array<Rect, 2> solid{};
+    if (toTarget.xAxis.y == 0 && toTarget.yAxis.x == 0) {
+      const Rect onTarget = toTarget.Bounds(rect);
+      const float corner = std::min(radius, std::min(rect.Width(), rect.Height()) / 2) *
+                               std::max(std::abs(toTarget.xAxis.x), std::abs(toTarget.yAxis.y)) +
+                           1;
+      solid = {Rect{onTarget.min + Vec2{1, corner}, onTarget.max - Vec2{1, corner}},
+               Rect{onTarget.min + Vec2{corner, 1}, onTarget.max - Vec2{corner, 1}}};
+    }
+    FillTraced(paint, true, solid);
     return;
   }
   // An upright rectangle has hard edges, so that neighbours meet without a seam.
   UsePlainColour(Area(toTarget.Bounds(rect)));
+  const Pixel top = Premultiplied(Shade(paint.top));
+  const Pixel bottom = Premultiplied(Shade(paint.bottom));
+  std::array<Vec2, 4> corners = Corners(rect);
+  for (Vec2& corner : corners) corner = toTarget(corner);
+  if (top.a == 255 && bottom.a == 255) {
+    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+  }
   int last = 0;
-  for (const Vec2 corner : Corners(rect))
-    last = AddVertex(toTarget(corner), corner.y == rect.max.y ? paint.top : paint.bottom);
+  for (int i = 0; i < 4; ++i) last = AddVertex(corners[i], i >= 2 ? top : bottom);
   mesh.Quad(last - 3, last - 2, last - 1, last);
 }
 
 void Painter::FillEllipse(const Rect& rect, const Paint& paint) {
   if (!IsVisible(rect)) return;
-  path.clear();
-  TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
+  Outline(ShapeCache::Kind::Ellipse, rect, 0);
   FillTraced(paint, true);
 }
 
@@ -163,7 +193,7 @@ void Painter::FillSector(Vec2 centre, float radius, float fromDegrees, float toD
 
 void Painter::StrokeRect(const Rect& rect, Color color, float width, float radius) {
   if (!IsVisible(rect.Grown(width))) return;
-  TraceRoundRect(rect, radius);
+  Outline(ShapeCache::Kind::RoundRect, rect, radius);
   StrokeTraced(color, width, true);
 }
 
@@ -196,7 +226,12 @@ void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec
   if (!patch) return;
 
   const Pixel shade = Premultiplied(Shade(color));
-  mesh.Use({patch->texture, clip, patch->opaque && shade.a == 255}, patch->white);
+  const bool opaque = patch->opaque && shade.a == 255;
+  mesh.Use({patch->texture, clip, opaque}, patch->white);
+  if (opaque && fan.size() == 4) {
+    const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
+    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+  }
   for (int i = 0; i < std::ssize(fan); ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
     const int vertex = mesh.Add({toTarget(fan[i]), shade, patch->uv.At(fraction)});
@@ -217,6 +252,22 @@ void Painter::DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float o
     last = mesh.Add({toTarget(pen + bounds.At(corner) * unitsPerPixel), shade, patch.uv.At(corner)});
   }
   mesh.Quad(last - 3, last - 2, last - 1, last);
+}
+
+void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
+  prepared = true;
+  const ShapeCache::Key key = ShapeCache::KeyOf(kind, rect, radius, toTarget);
+  if ((kept = shapes ? shapes->Find(key) : nullptr)) return;
+  if (kind == ShapeCache::Kind::Ellipse) {
+    path.clear();
+    TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
+  } else {
+    TraceRoundRect(rect, radius);
+  }
+  DropRepeats(path, true);
+  winding = path.size() >= 3 ? Winding(path) : 1;
+  if (path.size() >= 2) Mitres(path, true, normals, mitres);
+  if (shapes) kept = &shapes->Keep(key, {path, mitres, winding});
 }
 
 void Painter::TraceRoundRect(const Rect& rect, float radius) {
@@ -243,31 +294,57 @@ void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegr
   }
 }
 
-void Painter::FillTraced(const Paint& paint, bool convex) {
-  DropRepeats(path, true);
-  const int count = static_cast<int>(path.size());
+void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid) {
+  const bool outlined = std::exchange(prepared, false);
+  if (!outlined) DropRepeats(path, true);
+  const ShapeCache::Traced* outline = std::exchange(kept, nullptr);
+  const std::vector<Vec2>& points = outline ? outline->path : path;
+  const std::vector<Vec2>& steps = outline ? outline->mitres : mitres;
+  if (outline) winding = outline->winding;
+  const int count = static_cast<int>(points.size());
   if (count < 3) return;
-  const Rect bounds = BoundsOf(path);
+  const Rect bounds = BoundsOf(points);
   if (!bounds.Overlaps(clip)) return;
-  UsePlainColour(Area(bounds));
+  const float area = Area(bounds);
+  UsePlainColour(area);
 
   // Each point becomes a solid vertex just inside the outline and a clear one just outside.
-  const float winding = Winding(path);
-  Mitres(path, true, normals, mitres);
+  if (!outlined) {
+    winding = Winding(path);
+    Mitres(path, true, normals, mitres);
+  }
   // Most fills are of one colour, which is shaded once.
   const bool plain = paint.top == paint.bottom;
   const Pixel plainShade = Premultiplied(Shade(paint.top));
   const Pixel clear = Premultiplied(Shade(kClear));
+  const auto shadeAt = [&](int i) {
+    return plain ? plainShade
+                 : Premultiplied(
+                       Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, points[i].y))));
+  };
+  const bool opaque = Premultiplied(Shade(paint.top)).a == 255 && Premultiplied(Shade(paint.bottom)).a == 255;
+  // The fade around a large opaque fill is blended, and its inside is drawn after it in a batch that is not.
+  const bool opaqueInside = opaque && area >= kLargeArea;
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 outward = mitres[i] * (winding * kHalfFringe);
-    const Pixel shade =
-        plain ? plainShade
-              : Premultiplied(Shade(Lerp(paint.top, paint.bottom, InverseLerp(bounds.min.y, bounds.max.y, path[i].y))));
-    first = AddVertex(path[i] - outward, shade) - 2 * i;
-    AddVertex(path[i] + outward, clear);
+    const Vec2 outward = steps[i] * (winding * kHalfFringe);
+    first = AddVertex(points[i] - outward, shadeAt(i)) - 2 * i;
+    AddVertex(points[i] + outward, clear);
   }
-  const auto inner = [&](int i) { return first + 2 * (i % count); };
+  const auto ring = [&](int i) { return first + 2 * (i % count); };
+  for (int i = 0; i < count; ++i) mesh.Quad(ring(i), ring(i) + 1, ring(i + 1) + 1, ring(i + 1));
+
+  int inside = first;
+  int step = 2;
+  if (opaqueInside) {
+    mesh.Use({nullptr, clip, true}, {});
+    for (int i = 0; i < count; ++i) inside = AddVertex(points[i] - steps[i] * (winding * kHalfFringe), shadeAt(i)) - i;
+    step = 1;
+  }
+  if (opaque) {
+    for (const Rect& rect : solid) mesh.Covers(rect);
+  }
+  const auto inner = [&](int i) { return inside + step * (i % count); };
   if (convex) {
     // Zigzagging across gives fatter triangles than a fan, and those rasterise faster.
     for (int low = 0, high = count - 1; high - low > 1; ++low, --high) {
@@ -275,14 +352,18 @@ void Painter::FillTraced(const Paint& paint, bool convex) {
       if (high - low > 2) mesh.Triangle(inner(low + 1), inner(high - 1), inner(high));
     }
   } else {
-    Triangulate(path, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
+    Triangulate(points, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
   }
-  for (int i = 0; i < count; ++i) mesh.Quad(inner(i), inner(i) + 1, inner(i + 1) + 1, inner(i + 1));
 }
 
 void Painter::StrokeTraced(Color color, float width, bool closed) {
-  DropRepeats(path, closed);
-  const int count = static_cast<int>(path.size());
+  const bool outlined = std::exchange(prepared, false);
+  if (!outlined) DropRepeats(path, closed);
+  const ShapeCache::Traced* outline = std::exchange(kept, nullptr);
+  const std::vector<Vec2>& points = outline ? outline->path : path;
+  const std::vector<Vec2>& steps = outline ? outline->mitres : mitres;
+  if (outline) winding = outline->winding;
+  const int count = static_cast<int>(points.size());
   if (count < 2) return;
   UsePlainColour(0);
 
@@ -290,16 +371,16 @@ void Painter::StrokeTraced(Color color, float width, bool closed) {
   const float solid = std::max(pixels / 2 - kHalfFringe, 0.f);
   color.a *= std::min(pixels, 1.f);
   constexpr int kAcross = 4;
-  Mitres(path, closed, normals, mitres);
+  if (!outlined) Mitres(path, closed, normals, mitres);
   const Pixel shade = Premultiplied(Shade(color));
   const Pixel clear = Premultiplied(Shade(kClear));
   int first = 0;
   for (int i = 0; i < count; ++i) {
-    const Vec2 side = mitres[i];
-    first = AddVertex(path[i] - side * (solid + 2 * kHalfFringe), clear) - kAcross * i;
-    AddVertex(path[i] - side * solid, shade);
-    AddVertex(path[i] + side * solid, shade);
-    AddVertex(path[i] + side * (solid + 2 * kHalfFringe), clear);
+    const Vec2 side = steps[i];
+    first = AddVertex(points[i] - side * (solid + 2 * kHalfFringe), clear) - kAcross * i;
+    AddVertex(points[i] - side * solid, shade);
+    AddVertex(points[i] + side * solid, shade);
+    AddVertex(points[i] + side * (solid + 2 * kHalfFringe), clear);
   }
   for (int i = 0; i < (closed ? count : count - 1); ++i) {
     const int here = first + kAcross * i;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/shape_cache.h"
 #include "engine/draw/sprite.h"
 #include "engine/math.h"
 
@@ -56,12 +57,16 @@ class Painter {
  private:
   friend class Renderer;
 
-  Painter(Mesh& mesh, Atlas& atlas, const Transform& screenToTarget, bool exact);
+  // Without `shapes`, every outline is traced afresh.
+  Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact);
   void Begin(const PlacedNode& placed);
 
+  // Readies `path`, `mitres` and `winding` for the next fill or stroke, from what was kept if it can.
+  void Outline(ShapeCache::Kind kind, const Rect& rect, float radius);
   void TraceRoundRect(const Rect& rect, float radius);
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
-  void FillTraced(const Paint& paint, bool convex);
+  // `solid` is where the fill is opaque, if its colour is.
+  void FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid = {});
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);
@@ -71,6 +76,7 @@ class Painter {
 
   Mesh& mesh;
   Atlas& atlas;
+  ShapeCache* shapes;
   Transform screenToTarget;
   Transform nodeToTarget;
   Transform toTarget;
@@ -82,6 +88,9 @@ class Painter {
   std::vector<Vec2> path;  // in target pixels
   std::vector<Vec2> normals;
   std::vector<Vec2> mitres;
+  float winding = 1;
+  bool prepared = false;                     // by Outline
+  const ShapeCache::Traced* kept = nullptr;  // in place of path, mitres and winding
 };
 
 }  // namespace zorvane

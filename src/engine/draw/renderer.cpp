@@ -39,6 +39,7 @@ struct Renderer::State {
   Vec2 targetSize;
   std::unique_ptr<Atlas> atlas;
   Mesh mesh;
+  ShapeCache shapes;
   std::vector<PlacedNode> nodes;
   // What the window shows.
   Mesh shown;
@@ -73,7 +74,7 @@ Renderer::State& Renderer::Started() {
 }
 
 bool Renderer::DrawToWindow(bool again) {
-  BuildMesh(ScreenToWindow(), false);
+  BuildMesh(ScreenToWindow(), Camera::Main().WindowSize(), false);
   const std::uint64_t changes = state->atlas->GetCounts().changes;
   const Vec2 size = Camera::Main().WindowSize();
   if (!again && changes == state->shownChanges && size == state->shownSize && state->mesh.SameAs(state->shown))
@@ -88,7 +89,7 @@ bool Renderer::DrawToWindow(bool again) {
 }
 
 Bitmap Renderer::Screenshot() {
-  BuildMesh(ScreenToWindow(), true);
+  BuildMesh(ScreenToWindow(), Camera::Main().WindowSize(), true);
   Rasterise(state->mesh);
   const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
   return ReadBack(whole.w, whole.h);
@@ -97,13 +98,13 @@ Bitmap Renderer::Screenshot() {
 Bitmap Renderer::Photograph(const Node& node, int width, int height) {
   const Rect area = Camera::Main().WorldToScreenTransform().Bounds(node.WorldRect());
   const Vec2 zoom{width / area.Width(), -height / area.Height()};
-  BuildMesh(Transform::Of(-Vec2{area.min.x, area.max.y} * zoom, 0, zoom), true);
+  BuildMesh(Transform::Of(-Vec2{area.min.x, area.max.y} * zoom, 0, zoom), Vec2{width, height}, true);
   DrawOffScreen(state->mesh, width, height);
   return ReadBack(width, height);
 }
 
 const Mesh& Renderer::BuildFrame() {
-  BuildMesh(ScreenToWindow(), false);
+  BuildMesh(ScreenToWindow(), Camera::Main().WindowSize(), false);
   return state->mesh;
 }
 
@@ -111,6 +112,12 @@ void Renderer::Rasterise(const Mesh& mesh) {
   const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
   DrawOffScreen(mesh, whole.w, whole.h);
   ReadBack(1, 1);
+}
+
+Bitmap Renderer::Picture(const Mesh& mesh) {
+  const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
+  DrawOffScreen(mesh, whole.w, whole.h);
+  return ReadBack(whole.w, whole.h);
 }
 
 void Renderer::Expect(std::vector<ExpectedPicture> pictures) {
@@ -133,11 +140,12 @@ Atlas& Renderer::GetAtlas() { return *Started().atlas; }
 
 void Renderer::Trim() {
   if (!state) return;
+  state->shapes.Clear();
   state->atlas->SetScreenSize(Camera::Main().ScreenSize());
   state->atlas->Trim();
 }
 
-void Renderer::BuildMesh(const Transform& screenToTarget, bool exact) {
+void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool exact) {
   Started();
   Atlas* atlas = state->atlas.get();
   Mesh& mesh = state->mesh;
@@ -148,7 +156,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, bool exact) {
   // A pass that misses pictures is thrown away; they are then decoded all together.
   do {
     mesh.Clear();
-    Painter painter(mesh, *atlas, screenToTarget, exact);
+    Painter painter(mesh, *atlas, &state->shapes, screenToTarget, exact);
     // The bands of a window of another shape take the background too.
     const Rect window = Camera::Main().WholeWindow();
     painter.Begin({.clip = window});
@@ -163,21 +171,26 @@ void Renderer::BuildMesh(const Transform& screenToTarget, bool exact) {
       }
     }
   } while (atlas->LoadWanted());
+  state->shapes.EndFrame();
+  mesh.SkipHidden(targetSize);
 }
 
 void Renderer::Submit(const Mesh& mesh) {
   SDL_Renderer* renderer = state->renderer.get();
   SDL_RenderSetClipRect(renderer, nullptr);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
+  if (mesh.clears) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+  }
 
-  for (std::size_t i = 0; i < mesh.batches.size(); ++i) {
+  for (std::size_t i = mesh.start.batch; i < mesh.batches.size(); ++i) {
     const Mesh::Batch& batch = mesh.batches[i];
     const bool isLast = i + 1 == mesh.batches.size();
     const int vertexEnd = isLast ? static_cast<int>(mesh.vertices.size()) : mesh.batches[i + 1].firstVertex;
     const int indexEnd = isLast ? static_cast<int>(mesh.indices.size()) : mesh.batches[i + 1].firstIndex;
+    const int firstIndex = static_cast<int>(i) == mesh.start.batch ? mesh.start.index : batch.firstIndex;
     const SDL_Rect clip = Rounded(batch.style.clip);
-    if (indexEnd == batch.firstIndex || clip.w <= 0 || clip.h <= 0) continue;
+    if (indexEnd == firstIndex || clip.w <= 0 || clip.h <= 0) continue;
 
     const SDL_BlendMode blend = batch.style.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
     SDL_SetRenderDrawBlendMode(renderer, blend);
@@ -187,8 +200,7 @@ void Renderer::Submit(const Mesh& mesh) {
     constexpr int kStride = sizeof(Mesh::Vertex);
     SDL_RenderGeometryRaw(renderer, batch.style.texture, &vertex.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
-                          vertexEnd - batch.firstVertex, &mesh.indices[batch.firstIndex], indexEnd - batch.firstIndex,
-                          sizeof(int));
+                          vertexEnd - batch.firstVertex, &mesh.indices[firstIndex], indexEnd - firstIndex, sizeof(int));
   }
 }
 

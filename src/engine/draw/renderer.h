@@ -35,6 +35,8 @@ class Renderer {
   // set.
   const Mesh& BuildFrame();
   void Rasterise(const Mesh& mesh);
+  // The pixels that the mesh gives at the window's size.
+  Bitmap Picture(const Mesh& mesh);
 
   // Names the pictures of a scene that is loading, so that they are decoded beforehand and kept until the next call,
   // and no frame waits for them. An empty list ends that. Without a renderer it does nothing.
@@ -50,8 +52,8 @@ class Renderer {
   // Where the pictures are stored; it is made when first asked for.
   Atlas& GetAtlas();
 
-  // Gives back the stored pictures beyond what the window's size allows. Call it when what is shown changes
-  // altogether.
+  // Gives back the stored pictures beyond what the window's size allows, and forgets the outlines kept from the last
+  // frame. Call it when what is shown changes altogether.
   void Trim();
 
  private:
@@ -59,7 +61,7 @@ class Renderer {
 
   State& Started();
   // With `exact`, each picture at the level that its size asks for, even if the frame has to wait for it.
-  void BuildMesh(const Transform& screenToTarget, bool exact);
+  void BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool exact);
   void Submit(const Mesh& mesh);
   void DrawOffScreen(const Mesh& mesh, int width, int height);
   Bitmap ReadBack(int width, int height);
