@@ -228,12 +228,13 @@ TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
     float groundHeight;
     Vec2 window;
     bool hides;   // the screen's background
-    bool clears;  // for the bars beside a screen narrower than the window
+    bool clears;  // the window, before anything is drawn
   };
   const Case cases[] = {
       {"ground over the whole screen", 2880, {360, 640}, true, false},
       {"ground that leaves a strip at the top", 2780, {360, 640}, false, false},
-      {"ground over the whole screen, in a wider window", 2880, {440, 640}, false, true},
+      // The bands beside a screen narrower than the window take the background, which then leaves nothing to clear.
+      {"ground over the whole screen, in a wider window", 2880, {440, 640}, false, false},
   };
   for (const Case& c : cases) {
     World world;
