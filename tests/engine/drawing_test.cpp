@@ -201,6 +201,66 @@ TEST_F(DrawingTest, WhatTheSceneKeepsOutlastsEviction) {
   EXPECT_FALSE(IsStored(Tile(7), 0)) << "once the scene has gone";
 }
 
+// A picture or a plain rectangle under an opaque rectangle drawn later is cut short on whole pixels where it is hidden:
+// fewer pixels are filled, and the picture is the same.
+TEST_F(DrawingTest, WhatALaterOpaqueRectangleHidesIsCutOffAndThePixelsStayTheSame) {
+  constexpr Vec2 kWindow{240, 200};
+  Camera::Main().SetWindowSize(kWindow);
+  const Atlas::Patch* patch = Draw(Tile(3), 1);
+  ASSERT_TRUE(patch);
+  const Rect piece{{20.3f, 10.6f}, {210.7f, 180.2f}};
+  struct Case {
+    const char* what;
+    Rect cover;
+    bool coverFirst;
+    bool cuts;
+  };
+  const Case cases[] = {
+      {"over the bottom", {{0, 0}, {240, 70.4f}}, false, true},
+      {"over the right", {{150.5f, 5}, {230, 190}}, false, true},
+      {"over the left, to the window's edge", {{0, 0}, {99.9f, 200}}, false, true},
+      {"over all of it", {{10, 5}, {220, 190}}, false, true},
+      {"over the middle only", {{60, 60}, {120, 120}}, false, false},
+      {"over the bottom, but drawn first", {{0, 0}, {240, 70.4f}}, true, false},
+      {"flush with the bottom edge", {{20.3f, 0}, {230, 70.4f}}, false, false},
+  };
+  for (const Case& c : cases) {
+    Mesh mesh;
+    const Rect clip{{}, kWindow};
+    const auto addCover = [&] {
+      mesh.Use({nullptr, clip, true}, {});
+      mesh.Covers(c.cover);
+      int last = 0;
+      for (const Vec2 corner :
+           {c.cover.min, Vec2{c.cover.max.x, c.cover.min.y}, c.cover.max, Vec2{c.cover.min.x, c.cover.max.y}})
+        last = mesh.Add({corner, {30, 60, 90, 255}, {}});
+      mesh.Quad(last - 3, last - 2, last - 1, last);
+    };
+    if (c.coverFirst) addCover();
+    mesh.Use({patch->texture, clip}, patch->white);
+    mesh.MarkPiece();
+    int last = 0;
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
+      last = mesh.Add({piece.At(corner), {200, 200, 200, 200}, patch->uv.At(corner)});
+    mesh.Quad(last - 3, last - 2, last - 1, last);
+    if (!c.coverFirst) addCover();
+
+    Mesh cut = mesh;
+    cut.CutHidden(kWindow);
+    EXPECT_EQ(cut.FilledArea(kWindow) < mesh.FilledArea(kWindow) - 1, c.cuts) << c.what;
+    const Bitmap shown = renderer.Picture(cut);
+    const Bitmap whole = renderer.Picture(mesh);
+    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
+      const Pixel a = shown.pixels[i];
+      const Pixel b = whole.pixels[i];
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 1) << c.what;
+  }
+}
+
 TEST(DrawToWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
   content::Mount(ContentFolder());
   World world;

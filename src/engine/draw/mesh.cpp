@@ -1,5 +1,6 @@
 #include "engine/draw/mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorvane {
@@ -89,6 +90,55 @@ void Mesh::SkipHidden(Vec2 target) {
   }
   start = covers[low].from;
   clears = false;
+}
+
+void Mesh::CutHidden(Vec2 target) {
+  const auto later = [](Place a, Place b) { return a.batch != b.batch ? a.batch > b.batch : a.index > b.index; };
+  const float smallest = target.x * target.y / 1024;
+  for (const Piece& piece : pieces) {
+    if (later(start, piece.at)) continue;
+    Vertex* const corners = &vertices[piece.firstVertex];
+    Rect rect{corners[0].position, corners[0].position};
+    for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
+    const Rect before = rect;
+    // Along one axis: whether the cover reaches past both ends of the piece, or to the edge of the target.
+    const auto spans = [](float low, float high, float from, float to, float edge) {
+      return (low < from || low <= 0) && (high > to || high >= edge);
+    };
+    // Cuts [from, to] from whichever end the cover [low, high] hides, keeping what it does not fill for sure.
+    const auto cut = [](float low, float high, float& from, float& to, float edge) {
+      if ((low < from || low <= 0) && high > from) from = std::max(from, std::floor(high));
+      if ((high > to || high >= edge) && low < to) to = std::min(to, std::ceil(low));
+    };
+    for (const Cover& cover : covers) {
+      const Rect& hider = cover.rect;
+      if (!later(cover.from, piece.at) || hider.Width() * hider.Height() < smallest) continue;
+      if (spans(hider.min.x, hider.max.x, rect.min.x, rect.max.x, target.x))
+        cut(hider.min.y, hider.max.y, rect.min.y, rect.max.y, target.y);
+      else if (spans(hider.min.y, hider.max.y, rect.min.y, rect.max.y, target.y))
+        cut(hider.min.x, hider.max.x, rect.min.x, rect.max.x, target.x);
+      if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) break;
+    }
+    if (rect == before) continue;
+    if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) rect = {rect.min, rect.min};
+    // Each corner moves along its sides; its texture coordinates follow, as they change evenly over the piece.
+    Vertex old[4];
+    std::copy_n(corners, 4, old);
+    for (int i = 0; i < 4; ++i) {
+      const Vertex& here = old[i];
+      const Vec2 moved{std::clamp(here.position.x, rect.min.x, rect.max.x),
+                       std::clamp(here.position.y, rect.min.y, rect.max.y)};
+      Vec2 uv = here.uv;
+      for (const Vertex& other : old) {
+        if (other.position.y == here.position.y && other.position.x != here.position.x)
+          uv = uv + (other.uv - here.uv) * ((moved.x - here.position.x) / (other.position.x - here.position.x));
+        if (other.position.x == here.position.x && other.position.y != here.position.y)
+          uv = uv + (other.uv - here.uv) * ((moved.y - here.position.y) / (other.position.y - here.position.y));
+      }
+      corners[i].position = moved;
+      corners[i].uv = uv;
+    }
+  }
 }
 
 double Mesh::FilledArea(Vec2 target) const {

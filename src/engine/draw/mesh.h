@@ -45,10 +45,18 @@ struct Mesh {
     Place from;
   };
 
+  // An upright rectangle drawn as one quad of four vertices, whose colour and texture coordinates change evenly over
+  // it, which can therefore be cut short where it is hidden.
+  struct Piece {
+    Place at;
+    int firstVertex = 0;  // of the four, in the whole list
+  };
+
   std::vector<Vertex> vertices;
   std::vector<int> indices;  // counted from their batch's first vertex
   std::vector<Batch> batches;
   std::vector<Cover> covers;
+  std::vector<Piece> pieces;
   // Where drawing starts, and whether the target is cleared before.
   Place start;
   bool clears = true;
@@ -69,8 +77,16 @@ struct Mesh {
     if (shown.Width() > 0 && shown.Height() > 0)
       covers.push_back({shown, {static_cast<int>(batches.size()) - 1, static_cast<int>(indices.size())}});
   }
+  // Says that the next four vertices, added as one quad, make an upright rectangle; call it before adding them.
+  void MarkPiece() {
+    pieces.push_back(
+        {{static_cast<int>(batches.size()) - 1, static_cast<int>(indices.size())}, static_cast<int>(vertices.size())});
+  }
   // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
   void SkipHidden(Vec2 target);
+  // Cuts the pieces short where opaque rectangles drawn later hide a whole strip of them, on whole pixels, so that the
+  // pixels left out are all ones that the rectangle fills.
+  void CutHidden(Vec2 target);
   // The pixels that drawing it fills on a target of that size, counting the clearing, as often as they are filled.
   double FilledArea(Vec2 target) const;
 
@@ -100,6 +116,7 @@ struct Mesh {
     indices.clear();
     batches.clear();
     covers.clear();
+    pieces.clear();
     start = {};
     clears = true;
   }

@@ -145,8 +145,9 @@ void Painter::FillRect(const Rect& rect, const Paint& paint, float radius) {
   const Pixel bottom = Premultiplied(Shade(paint.bottom));
   std::array<Vec2, 4> corners = Corners(rect);
   for (Vec2& corner : corners) corner = toTarget(corner);
-  if (top.a == 255 && bottom.a == 255) {
-    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+  if (const std::optional<Rect> upright = Upright(corners)) {
+    if (top.a == 255 && bottom.a == 255) mesh.Covers(*upright);
+    if (top == bottom) mesh.MarkPiece();
   }
   int last = 0;
   for (int i = 0; i < 4; ++i) last = AddVertex(corners[i], i >= 2 ? top : bottom);
@@ -228,9 +229,12 @@ void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec
   const Pixel shade = Premultiplied(Shade(color));
   const bool opaque = patch->opaque && shade.a == 255;
   mesh.Use({patch->texture, clip, opaque}, patch->white);
-  if (opaque && fan.size() == 4) {
+  if (fan.size() == 4) {
     const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
-    if (const std::optional<Rect> upright = Upright(corners)) mesh.Covers(*upright);
+    if (const std::optional<Rect> upright = Upright(corners)) {
+      if (opaque) mesh.Covers(*upright);
+      mesh.MarkPiece();
+    }
   }
   for (int i = 0; i < std::ssize(fan); ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};

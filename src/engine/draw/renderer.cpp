@@ -173,6 +173,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   } while (atlas->LoadWanted());
   state->shapes.EndFrame();
   mesh.SkipHidden(targetSize);
+  mesh.CutHidden(targetSize);
 }
 
 void Renderer::Submit(const Mesh& mesh) {
