@@ -32,6 +32,8 @@ class Atlas {
 
  public:
   static constexpr int kLevelCount = 7;
+  static constexpr int kPageSize = 2064;  // four map tiles of 512 with their borders
+  static constexpr int kWhiteSize = 4;
 
   struct Patch {
     SDL_Texture* texture = nullptr;
@@ -85,6 +87,7 @@ class Atlas {
 
  private:
   enum class Use { Free, Glyphs, Pictures };
+  static std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
   struct Request {
     const Sprite::File* file;
     bool grey;
