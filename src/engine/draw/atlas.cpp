@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "engine/draw/atlas_decoding.h"
 
 namespace zorvane {
@@ -264,7 +266,9 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
   page->shelves[shelf].slots[slot].owner = owner;
 
   const SDL_Rect area{page->shelves[shelf].slots[slot].x, page->shelves[shelf].top, w, h};
+  const auto start = std::chrono::steady_clock::now();
   SDL_UpdateTexture(page->texture, &area, bordered.pixels.data(), w * sizeof(Pixel));
+  counts.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   ++counts.changes;
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
@@ -279,6 +283,7 @@ Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
+  const auto start = std::chrono::steady_clock::now();
   ++counts.pagesMade;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -291,7 +296,10 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->height = height;
   page->used = kWhiteSize;
   page->lastDrawn = frame - 1;
-  return *pages.emplace_back(std::move(page));
+  pages.emplace_back(std::move(page));
+  counts.mostBytes = std::max(counts.mostBytes, Bytes());
+  counts.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return *pages.back();
 }
 
 }  // namespace zorvane

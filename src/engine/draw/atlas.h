@@ -49,10 +49,13 @@ class Atlas {
     Patch patch;
     Rect bounds;  // from the pen, in pixels
   };
-  // How often textures were made, and how often what they hold changed.
+  // How often textures were made, and how often what they hold changed; the most bytes that they ever took; and the
+  // time spent making them and copying pictures into them.
   struct Counts {
     int pagesMade = 0;
     std::uint64_t changes = 0;
+    std::size_t mostBytes = 0;
+    double uploadSeconds = 0;
   };
 
   explicit Atlas(SDL_Renderer* renderer);
