@@ -29,9 +29,12 @@ double Megabytes(const std::string& field) {
   return kilobytes / 1024;
 }
 
+// The time spent on uploads, but for those of a scene's load.
+double Uploading(const Atlas& atlas) { return atlas.GetCounts().uploadSeconds - atlas.GetCounts().loadingSeconds; }
+
 // The lobby takes turns with the other scenes: every other time with the hunt, in each of the first 12 chapters in
 // turn, and in between with catch and the six arcade games. The last 200 changes repeat the first 200, so that the
-// peaks of the two halves compare like with like. Each scene runs 20 frames; the first of them loads it.
+// peaks of the two halves compare like with like. Each scene runs 20 frames.
 void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
   constexpr int kChanges = 400;
   constexpr int kFrames = 20;
@@ -53,10 +56,10 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
     for (const ESceneType next : {scene, ESceneType::Lobby}) {
       LoadScene(next);
       for (int frame = 0; frame < kFrames; ++frame) {
-        const double uploadedBefore = atlas.GetCounts().uploadSeconds;
+        const double uploadedBefore = Uploading(atlas);
         Frame();
         Renderer::Current().BuildFrame();
-        if (frame > 0) mostUploading = std::max(mostUploading, atlas.GetCounts().uploadSeconds - uploadedBefore);
+        mostUploading = std::max(mostUploading, Uploading(atlas) - uploadedBefore);
       }
       Draw();
     }
@@ -77,7 +80,7 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
             5, "MB");
   table.Add("the pictures' textures at their most, against their budget" + at, atlas.GetCounts().mostBytes / kMegabyte,
             atlas.Budget() / kMegabyte, "MB");
-  table.Add("the most time a frame spends on uploads, after a scene's first" + at, 1000 * mostUploading, 4, "ms");
+  table.Add("the most time a frame spends on uploads, but for a scene's load" + at, 1000 * mostUploading, 4, "ms");
 }
 
 int SceneChangesAt(WindowSize size, double mostMegabytes) {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "engine/draw/atlas_decoding.h"
 
@@ -27,9 +27,14 @@ constexpr std::size_t kBudgetPerScreenPixel = 20;
 // What a scene keeps at hand for its whole life takes at most this share of the budget.
 constexpr float kKeptShare = 0.3f;
 constexpr float kPackingWaste = 1.3f;
-// SDL copies what it is given into the texture at once; more than this in one frame would be seen.
-constexpr std::size_t kUploadBytesPerFrame = 4 * kMegabyte;
 constexpr std::size_t kMostGlyphBytes = 16 * kMegabyte;
+
+// The time that this thread has worked: what it spends on a texture, whatever else the machine runs meanwhile.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+}
 
 }  // namespace
 
@@ -46,14 +51,28 @@ void Atlas::SetScreenSize(Vec2 size) {
 }
 
 void Atlas::BeginFrame() {
-  if (pages.empty()) MakePages();
+  if (pages.empty()) {
+    loading = true;
+    MakePages();
+    loading = false;
+  }
   ++frame;
-  Finish(kUploadBytesPerFrame);
+  frameUploadSeconds = 0;
+  Finish();
 }
 
-// Textures are slow to make, so they are made before the first frame and while scenes load, up to the budget.
+// Textures are slow to make, so they are made before the first frame and while scenes load, up to the budget: room for
+// glyphs, so that new text needs no texture made in a frame, and the rest for pictures.
 void Atlas::MakePages() {
+  if (!HasRoomForGlyphs() && Bytes() + PageBytes(kGlyphPageSize, kGlyphPageSize) <= budget)
+    AddPage(kGlyphPageSize, kGlyphPageSize);
   while (Bytes() + PageBytes(kPageSize, kPageSize) <= budget) AddPage(kPageSize, kPageSize);
+}
+
+bool Atlas::HasRoomForGlyphs() const {
+  return std::any_of(pages.begin(), pages.end(), [](const auto& page) {
+    return page->width == kGlyphPageSize && (page->use == Use::Free || page->used < kGlyphPageSize / 2);
+  });
 }
 
 const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exact) {
@@ -67,16 +86,20 @@ const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exa
   if (levels[level].texture) return drawn(levels[level]);
 
   const Request request{file, grey, level};
+  Job* job = Pending(request);
+  if (job) job->askedAt = frame;
   if (!exact) {
     // The finer of two equally near levels, which is sharp if anything.
     for (int step = 1; step < kLevelCount; ++step) {
       for (const int near : {level - step, level + step}) {
         if (near < 0 || near >= kLevelCount || !levels[near].texture) continue;
-        if (!Pending(request)) Ask(request, true, false);
+        if (!job) Ask(request, true, false);
         return drawn(levels[near]);
       }
     }
   }
+  if (job && job->roomless) return nullptr;
+  wantedExactly = wantedExactly || exact;
   const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Request& other) {
     return other.file == file && other.grey == grey && other.level == level;
   });
@@ -90,10 +113,17 @@ const Atlas::GlyphPatch& Atlas::Glyph(fonts::Glyph glyph, int pixelSize, float o
   if (isNew) {
     const auto [bitmap, topLeft] = fonts::Rasterise(glyph, pixelSize, outlineSteps / kOutlineSteps);
     if (bitmap.width > 0) {
-      entry->second = {Store(bitmap.Bordered(), {bitmap.width, bitmap.height}, Use::Glyphs),
-                       {topLeft - Vec2{0, bitmap.height}, topLeft + Vec2{bitmap.width, 0}}};
+      const auto patch = Store(bitmap.Bordered(), {bitmap.width, bitmap.height}, Use::Glyphs);
+      if (!patch) {
+        // Drawn in a later frame, once there is room for it.
+        glyphs.erase(entry);
+        static const GlyphPatch none;
+        return none;
+      }
+      entry->second = {*patch, {topLeft - Vec2{0, bitmap.height}, topLeft + Vec2{bitmap.width, 0}}};
     }
   }
+  if (Page* page = entry->second.patch.page) page->lastDrawn = frame;
   return entry->second;
 }
 
@@ -155,41 +185,58 @@ void Atlas::Expect(const std::vector<ExpectedPicture>& expected) {
     }
   }
   // The first view is ready when the scene opens.
+  loading = true;
   MakePages();
-  RunNow(first);
+  RunNow(first, false);
+  loading = false;
 }
 
-void Atlas::Store(const Job& job) {
+bool Atlas::Store(Job& job, bool inTime) {
   auto [file, grey, level] = job.request;
-  for (const Bitmap& bitmap : job.levels) {
+  bool all = true;
+  // The finest first: where it finds no room or no time, a coarser one may.
+  for (Bitmap& bitmap : job.levels) {
     // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
     const Vec2 exact = file->pixels / static_cast<float>(1 << level);
-    if (!pictures[grey][file][level].texture) {
+    const bool later =
+        inTime && &bitmap != &job.levels.back() &&
+        frameUploadSeconds + PageBytes(bitmap.width, bitmap.height) / uploadBytesPerSecond > kUploadSecondsPerFrame;
+    if (later) {
+      all = false;
+    } else if (bitmap.width > 0 && !pictures[grey][file][level].texture) {
       // Making room may forget the picture's other levels, and with them its entry: it is looked up again.
-      const Patch patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
-                                Use::Pictures, Request{file, grey, level});
-      patch.page->shelves[patch.shelf].slots[patch.slot].kept = level == job.keptLevel;
-      pictures[grey][file][level] = patch;
+      const auto patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
+                               Use::Pictures, Request{file, grey, level});
+      if (patch) {
+        patch->page->shelves[patch->shelf].slots[patch->slot].kept = level == job.keptLevel;
+        pictures[grey][file][level] = *patch;
+      }
+      all = all && patch;
     }
+    if (pictures[grey][file][level].texture) bitmap = {};
     ++level;
   }
+  return all;
 }
 
 void Atlas::Trim() {
   // What the scene that is going drew no longer counts as being in sight.
   frame += 2;
-  // Glyphs are kept from scene to scene, as long as they take little room; then they are drawn afresh as needed.
+  // Glyphs are kept from scene to scene, as long as they take little of the budget: once their pages have no room to
+  // spare, another is made for the next scene, or past that share they are drawn afresh on the same textures.
   std::size_t glyphBytes = 0;
-  for (const auto& page : pages) glyphBytes += page->use == Use::Glyphs ? PageBytes(page->width, page->height) : 0;
-  if (glyphBytes > kMostGlyphBytes) {
-    glyphs.clear();
-    std::erase_if(pages, [](const auto& page) {
-      if (page->use == Use::Glyphs) SDL_DestroyTexture(page->texture);
-      return page->use == Use::Glyphs;
-    });
+  for (const auto& page : pages) glyphBytes += page->width == kGlyphPageSize ? PageBytes(page->width, page->height) : 0;
+  loading = true;
+  if (!HasRoomForGlyphs() && glyphBytes + PageBytes(kGlyphPageSize, kGlyphPageSize) > kMostGlyphBytes) {
+    for (const auto& page : pages) {
+      if (page->use == Use::Glyphs) Evict(*page);
+    }
+  } else if (!HasRoomForGlyphs() && MakeRoom(PageBytes(kGlyphPageSize, kGlyphPageSize))) {
+    AddPage(kGlyphPageSize, kGlyphPageSize);
   }
   MakeRoom(0);
   MakePages();
+  loading = false;
 }
 
 std::size_t Atlas::Bytes() const {
@@ -198,92 +245,123 @@ std::size_t Atlas::Bytes() const {
   return bytes;
 }
 
-Atlas::Patch Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner) {
+std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use,
+                                         std::optional<Request> owner) {
   const int w = bordered.width;
   const int h = bordered.height;
-  const auto tryPages = [&](bool loose = false) -> std::optional<std::tuple<Page*, int, int>> {
-    for (auto& candidate : pages) {
-      if (candidate->use != use || candidate->huge) continue;
-      if (const auto spot = candidate->Reserve(w, h, loose))
-        return std::tuple{candidate.get(), spot->first, spot->second};
-    }
-    return std::nullopt;
-  };
-  const bool isHuge = w > kPageSize || h + kWhiteSize > kPageSize;
-  auto place = isHuge ? std::nullopt : tryPages();
-  if (!place && use == Use::Glyphs && std::max(w, h) <= kGlyphPageSize) {
-    // Glyphs are few and small, and stay: a page of their own, a quarter of the others, which may pass the budget by
-    // a little rather than give back a larger page.
-    Page* page = &AddPage(kGlyphPageSize, kGlyphPageSize);
-    page->use = use;
-    const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
-    place = std::tuple{page, spot.first, spot.second};
-  }
-  if (!place && !isHuge) {
-    const auto isFree = [](const auto& candidate) { return candidate->use == Use::Free && !candidate->huge; };
-    auto free = std::find_if(pages.begin(), pages.end(), isFree);
-    if (free == pages.end() && Bytes() + PageBytes(kPageSize, kPageSize) > budget) {
-      // Past the budget: room on a taller shelf, or the room of what was drawn the longest time ago, or a whole page
-      // of such.
-      place = tryPages(true);
-      for (const bool loose : {false, true}) {
-        if (!place && use == Use::Pictures && EvictFor(w, h, loose)) place = tryPages(loose);
-      }
-      // What was given back may have emptied a page.
-      free = std::find_if(pages.begin(), pages.end(), isFree);
-      if (!place && free == pages.end()) {
-        Page* oldest = nullptr;
-        for (auto& candidate : pages) {
-          if (candidate->use != Use::Pictures || candidate->huge || !OutOfSight(*candidate)) continue;
-          if (!oldest || candidate->lastDrawn < oldest->lastDrawn) oldest = candidate.get();
-        }
-        if (oldest) Evict(*oldest);
-        free = std::find_if(pages.begin(), pages.end(), isFree);
-        // Else textures of other sizes give back their room for a new page.
-        if (free == pages.end()) {
-          MakeRoom(PageBytes(kPageSize, kPageSize));
-          free = pages.end();
-        }
-      }
-    }
-    if (!place) {
-      Page* page = free == pages.end() ? &AddPage(kPageSize, kPageSize) : free->get();
-      page->use = use;
-      const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
-      place = std::tuple{page, spot.first, spot.second};
-    }
-  } else if (!place) {
-    // A picture too big to share a page gets one of its own, which goes again when it is forgotten.
-    MakeRoom(PageBytes(std::max(w, kWhiteSize), h + kWhiteSize));
-    Page* page = &AddPage(std::max(w, kWhiteSize), h + kWhiteSize);
-    page->use = use;
-    page->huge = true;
-    const auto spot = page->Reserve(w, h).value_or(std::pair{0, 0});
-    place = std::tuple{page, spot.first, spot.second};
-  }
+  const auto place = Place(w, h, use);
+  if (!place) return std::nullopt;
   const auto [page, shelf, slot] = *place;
   page->lastDrawn = std::max(page->lastDrawn, frame - 1);
   page->shelves[shelf].slots[slot].owner = owner;
 
   const SDL_Rect area{page->shelves[shelf].slots[slot].x, page->shelves[shelf].top, w, h};
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   SDL_UpdateTexture(page->texture, &area, bordered.pixels.data(), w * sizeof(Pixel));
-  counts.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds = ThreadSeconds() - start;
+  Uploaded(seconds);
+  // Small copies are slower by the byte; the rate is what it has been of late.
+  if (seconds > 0) uploadBytesPerSecond += (PageBytes(w, h) / seconds - uploadBytesPerSecond) / 16;
   ++counts.changes;
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
-  return {page->texture,
-          {(topLeft + Vec2{0, exactSize.y}) * texel, (topLeft + Vec2{exactSize.x, 0}) * texel},
-          texel * (kWhiteSize / 2.f),
-          std::all_of(bordered.pixels.begin(), bordered.pixels.end(), [](Pixel p) { return p.a == 255; }),
-          page,
-          shelf,
-          slot,
-          frame - 1};
+  return Patch{page->texture,
+               {(topLeft + Vec2{0, exactSize.y}) * texel, (topLeft + Vec2{exactSize.x, 0}) * texel},
+               texel * (kWhiteSize / 2.f),
+               std::all_of(bordered.pixels.begin(), bordered.pixels.end(), [](Pixel p) { return p.a == 255; }),
+               page,
+               shelf,
+               slot,
+               frame - 1};
+}
+
+std::optional<Atlas::Spot> Atlas::Place(int w, int h, Use use) {
+  const auto tryPages = [&](bool loose) -> std::optional<Spot> {
+    for (auto& candidate : pages) {
+      if (candidate->use != use || candidate->huge) continue;
+      if (const auto spot = candidate->Reserve(w, h, loose)) return Spot{candidate.get(), spot->first, spot->second};
+    }
+    return std::nullopt;
+  };
+  const auto onEmpty = [&](Page& page) {
+    page.use = use;
+    const auto spot = page.Reserve(w, h).value_or(std::pair{0, 0});
+    return Spot{&page, spot.first, spot.second};
+  };
+  if (w > kPageSize || h + kWhiteSize > kPageSize) {
+    // A picture too big to share a page gets one of its own, which goes again when it is forgotten.
+    const int width = std::max(w, kWhiteSize);
+    const int height = h + kWhiteSize;
+    if (!MakeRoom(PageBytes(width, height))) return std::nullopt;
+    Page& page = AddPage(width, height);
+    page.huge = true;
+    return onEmpty(page);
+  }
+  if (const auto spot = tryPages(false)) return spot;
+  // Glyphs are small: pages of their own, a quarter of the others.
+  const int size = use == Use::Glyphs && std::max(w, h) <= kGlyphPageSize ? kGlyphPageSize : kPageSize;
+  const auto free = [&]() -> Page* {
+    for (auto& candidate : pages) {
+      if (candidate->use == Use::Free && !candidate->huge && candidate->width == size) return candidate.get();
+    }
+    return nullptr;
+  };
+  if (size == kGlyphPageSize) {
+    if (Page* page = free()) return onEmpty(*page);
+    if (!MakeRoom(PageBytes(size, size))) return std::nullopt;
+    return onEmpty(AddPage(size, size));
+  }
+  if (Page* page = free()) return onEmpty(*page);
+  if (Bytes() + PageBytes(kPageSize, kPageSize) <= budget) return onEmpty(AddPage(kPageSize, kPageSize));
+
+  // Past the budget: room on a taller shelf, or the room of what was drawn the longest time ago, or a whole page of
+  // such.
+  if (const auto spot = tryPages(true)) return spot;
+  for (const bool loose : {false, true}) {
+    if (use == Use::Pictures && EvictFor(w, h, loose)) {
+      if (const auto spot = tryPages(loose)) return spot;
+    }
+  }
+  // What was given back may have emptied a page.
+  if (Page* page = free()) return onEmpty(*page);
+  Page* oldest = nullptr;
+  for (auto& candidate : pages) {
+    if (candidate->use != Use::Pictures || candidate->huge || !OutOfSight(*candidate)) continue;
+    if (!oldest || candidate->lastDrawn < oldest->lastDrawn) oldest = candidate.get();
+  }
+  if (oldest) {
+    Evict(*oldest);
+    return onEmpty(*oldest);
+  }
+  // Textures of other sizes give back their room for a new page.
+  if (MakeRoom(PageBytes(kPageSize, kPageSize))) return onEmpty(AddPage(kPageSize, kPageSize));
+  // Last, all that is out of sight on a page, those with the least in sight first, in case what it leaves joins.
+  std::vector<std::pair<std::size_t, Page*>> order;
+  for (auto& candidate : pages) {
+    if (candidate->use != use || candidate->huge) continue;
+    std::size_t inSight = 0;
+    for (const Shelf& shelf : candidate->shelves) {
+      for (const Slot& slot : shelf.slots) inSight += InSight(slot) ? PageBytes(slot.width, shelf.height) : 0;
+    }
+    order.emplace_back(inSight, candidate.get());
+  }
+  std::sort(order.begin(), order.end());
+  for (const auto& [inSight, page] : order) {
+    if (!GiveBackOutOfSight(*page)) continue;
+    if (page->use == Use::Free) return onEmpty(*page);
+    if (const auto spot = page->Reserve(w, h, true)) return Spot{page, spot->first, spot->second};
+  }
+  return std::nullopt;
+}
+
+void Atlas::Uploaded(double seconds) {
+  counts.uploadSeconds += seconds;
+  if (loading) counts.loadingSeconds += seconds;
+  frameUploadSeconds += seconds;
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadSeconds();
   ++counts.pagesMade;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -298,7 +376,7 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->lastDrawn = frame - 1;
   pages.emplace_back(std::move(page));
   counts.mostBytes = std::max(counts.mostBytes, Bytes());
-  counts.uploadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  Uploaded(ThreadSeconds() - start);
   return *pages.back();
 }
 

@@ -44,13 +44,13 @@ bool Atlas::LoadWanted() {
     const auto owner = std::find_if(jobs.begin(), jobs.end(), [&](const auto& held) { return held.get() == job; });
     if (std::find(needed.begin(), needed.end(), *owner) == needed.end()) needed.push_back(*owner);
   }
-  RunNow(needed);
+  RunNow(needed, !std::exchange(wantedExactly, false));
   return true;
 }
 
 // Runs the jobs on all cores, together with the workers that have begun some of them, and stores each as soon as it is
 // done, so that few decoded pictures wait at a time.
-void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed) {
+void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed, bool inTime) {
   if (needed.empty()) return;
   std::atomic<std::size_t> next = 0;
   const auto decodeSome = [&] {
@@ -60,32 +60,38 @@ void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed) {
   for (auto& thread : threads) thread = std::jthread(decodeSome);
   for (const auto& job : needed) {
     job->done.wait();
-    Finish(*job);
+    Finish(*job, inTime);
   }
 }
 
-// Stores the finished jobs in the order asked, up to about `uploadBytes`.
-void Atlas::Finish(std::size_t uploadBytes) {
-  std::size_t uploaded = 0;
-  for (std::size_t i = 0; i < jobs.size() && uploaded < uploadBytes;) {
-    if (!jobs[i]->IsDone()) {
+void Atlas::Finish() {
+  for (std::size_t i = 0; i < jobs.size();) {
+    Job& job = *jobs[i];
+    if (!job.IsDone()) {
       ++i;
       continue;
     }
-    for (const Bitmap& level : jobs[i]->levels) uploaded += PageBytes(level.width, level.height);
-    Finish(*jobs[i]);
+    // A job that would take the frame past its time waits for the next, unless it is the frame's first.
+    std::size_t bytes = 0;
+    for (const Bitmap& level : job.levels) bytes += PageBytes(level.width, level.height);
+    if (frameUploadSeconds > 0 && frameUploadSeconds + bytes / uploadBytesPerSecond > kStoreAheadSecondsPerFrame)
+      return;
+    if (!Finish(job)) ++i;  // it waits for room, or for time
   }
 }
 
-// Stores a finished job and forgets it.
-void Atlas::Finish(Job& job) {
-  Store(job);
+bool Atlas::Finish(Job& job, bool inTime) {
+  if (!Store(job, inTime) && job.askedAt + 1 >= frame) {
+    job.roomless = true;
+    return false;
+  }
   job.levels.clear();
   decoder->Stored(job);
   auto& mine = pending[job.request.file];
   std::erase(mine, &job);
   if (mine.empty()) pending.erase(job.request.file);
   std::erase_if(jobs, [&](const auto& held) { return held.get() == &job; });
+  return true;
 }
 
 Atlas::Job* Atlas::Pending(const Request& request) const {
@@ -100,6 +106,7 @@ Atlas::Job* Atlas::Pending(const Request& request) const {
 Atlas::Job& Atlas::Ask(const Request& request, bool urgent, bool kept) {
   auto job = std::make_shared<Job>();
   job->request = request;
+  job->askedAt = frame;
   if (kept) {
     job->keptLevel = request.level;
     job->ahead = 0;

@@ -21,8 +21,10 @@ struct Atlas::Job {
   int keptLevel = -1;  // stored where it is not evicted
   int ahead = kLevelsAhead;
   std::atomic<bool> claimed = false;
-  std::vector<Bitmap> levels;
+  std::vector<Bitmap> levels;  // empty once stored
   std::size_t bytes = 0;
+  std::int64_t askedAt = 0;                     // the last frame that wanted it drawn
+  bool roomless = false;                        // done, and waiting for room
   std::atomic<std::size_t>* waiting = nullptr;  // what counts the decoded levels that wait, if anything
   std::promise<void> promise;
   std::shared_future<void> done = promise.get_future().share();

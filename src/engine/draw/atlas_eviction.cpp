@@ -10,7 +10,36 @@ void Atlas::Evict(Page& page) {
   for (int shelf = 0; shelf < std::ssize(page.shelves); ++shelf) {
     for (int slot = 0; slot < std::ssize(page.shelves[shelf].slots); ++slot) Forget(page, shelf, slot);
   }
+  if (page.use == Use::Glyphs)
+    std::erase_if(glyphs, [&](const auto& glyph) { return glyph.second.patch.page == &page; });
   page.Empty();
+}
+
+bool Atlas::InSight(const Slot& slot) const {
+  if (!slot.taken || slot.kept) return slot.kept;
+  if (!slot.owner) return true;  // a glyph
+  const auto& [file, grey, level] = *slot.owner;
+  const auto stored = pictures[grey].find(file);
+  return stored != pictures[grey].end() && stored->second[level].lastDrawn + 1 >= frame;
+}
+
+bool Atlas::GiveBackOutOfSight(Page& page) {
+  std::vector<int> emptied;
+  for (int i = 0; i < std::ssize(page.shelves); ++i) {
+    const std::vector<Slot>& slots = page.shelves[i].slots;
+    bool forgot = false;
+    for (int j = 0; j < std::ssize(slots); ++j) {
+      if (!slots[j].taken || InSight(slots[j])) continue;
+      Forget(page, i, j);
+      forgot = true;
+    }
+    if (forgot) emptied.push_back(i);
+  }
+  // Joining one shelf's room may join another's into it, or empty the page.
+  for (const int i : emptied) {
+    if (i < std::ssize(page.shelves) && page.shelves[i].height > 0) page.Tidy(i);
+  }
+  return !emptied.empty();
 }
 
 void Atlas::Forget(Page& page, int shelf, int slot) {
@@ -133,7 +162,7 @@ bool Atlas::MakeRoom(std::size_t bytes) {
   while (Bytes() + bytes > budget) {
     Page* given = nullptr;
     for (auto& page : pages) {
-      if (page->use == Use::Glyphs || (page->use == Use::Pictures && !OutOfSight(*page))) continue;
+      if (page->use != Use::Free && !OutOfSight(*page)) continue;
       if (!given || rank(*page) < rank(*given)) given = page.get();
     }
     if (!given) return false;
