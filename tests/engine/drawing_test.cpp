@@ -81,6 +81,32 @@ TEST_F(DrawingTest, PastTheBudgetWhatWasDrawnLongestAgoMakesRoom) {
   EXPECT_LE(atlas.GetCounts().pagesMade, 2);
 }
 
+// More tiles in sight than the budget holds at their own size: the textures stay within it, what finds no room is drawn
+// from a coarser level or waits, and once most of them go out of sight the rest arrive at their own level.
+TEST_F(DrawingTest, WithNothingToGiveBackTheBudgetHoldsAndThePicturesArriveLater) {
+  constexpr int kTiles = 48;
+  int drawn = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    atlas.BeginFrame();
+    drawn = 0;
+    for (int n = 0; n < kTiles; ++n) drawn += Draw(Tile(n), 0) != nullptr;
+  }
+  EXPECT_GT(drawn, 20) << "at a coarser level where their own finds no room";
+  int coarse = 0;
+  for (int n = 0; n < kTiles; ++n) coarse += atlas.Picture(Tile(n), 0, false) && !IsStored(Tile(n), 0);
+  EXPECT_GT(coarse, 0);
+  EXPECT_LE(atlas.GetCounts().mostBytes, kTwoPages);
+
+  constexpr int kStaying = 6;
+  for (int frame = 0; frame < 10; ++frame) {
+    atlas.BeginFrame();
+    for (int n = kTiles - kStaying; n < kTiles; ++n) Draw(Tile(n), 0);
+  }
+  atlas.BeginFrame();
+  for (int n = kTiles - kStaying; n < kTiles; ++n) EXPECT_TRUE(IsStored(Tile(n), 0)) << n;
+  EXPECT_LE(atlas.GetCounts().mostBytes, kTwoPages);
+}
+
 // Tiles at four levels come and go in the budget of two pages, frame after frame, three new ones a frame: freed room is
 // joined and filled again, the textures stay within the budget, and no two stored pictures share a texel.
 TEST_F(DrawingTest, RoomThatGoesFreeIsUsedAgainAndNothingOverlaps) {

@@ -1,47 +1,29 @@
-// How a map loads, pans and answers a find, and what going back and forth does to memory, through real input: at
-// 540 x 960, and in windows as tall as a phone's screen. The first sight of a map is played as a player would, in real
-// time: open it, zoom in on a spot and pan about at the nearest zoom.
-#include <malloc.h>
-#include <sys/wait.h>
+// How a map loads, pans and answers a find, through real input: at 540 x 960, and in windows as tall as a phone's
+// screen. The first sight of a map is played as a player would, in real time: open it, zoom in on a spot and pan about
+// at the nearest zoom.
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <numeric>
 #include <thread>
 
-#include "app/game.h"
 #include "bench.h"
 #include "engine/core/input.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/renderer.h"
 #include "engine/ui/pointer_router.h"
-#include "foundation/json_manager.h"
 #include "foundation/popup/popup_box.h"
-#include "foundation/quests/quest_records.h"
 #include "foundation/scenes.h"
 #include "foundation/user_manager.h"
 #include "hunt/camera/touch_camera_controller.h"
 #include "hunt/map/hunt_map.h"
-#include "platform/device.h"
-#include "platform/files.h"
+#include "lobby_player.h"
 
 namespace zorvane {
 namespace {
 
-constexpr float kFrameSeconds = 1.f / 60;
-constexpr int kLastChapter = 13;
-
-struct WindowSize {
-  int width;
-  int height;
-
-  std::string Name() const { return std::to_string(width) + "x" + std::to_string(height); }
-};
-constexpr WindowSize kSmall{540, 960};
-constexpr WindowSize kTall{1080, 1920};
-constexpr WindowSize kTallest{1440, 2560};
+using namespace bench;
 
 double Timed(const std::function<void()>& work) {
   const auto start = std::chrono::steady_clock::now();
@@ -54,25 +36,6 @@ double Percentile(std::vector<double> times, std::size_t percent) {
   return times.at(times.size() * percent / 100);
 }
 
-void Frame() { World::Current().RunFrame(kFrameSeconds); }
-
-void Draw() { Renderer::Current().Rasterise(Renderer::Current().BuildFrame()); }
-
-void FramesUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    Frame();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-}
-
-void Settle() {
-  constexpr int kFrames = 120;
-  for (int i = 0; i < kFrames; ++i) {
-    PopupBox::Instance().AllClose();
-    Frame();
-  }
-}
-
 void Push(InputEvent::Kind kind, Vec2 screen) {
   const Vec2 window = Camera::Main().ScreenToWindow(screen);
   Input::Current().Push({.kind = kind, .x = window.x, .y = window.y});
@@ -83,29 +46,6 @@ std::vector<Ref<Findable>> VisibleObjects() {
   if (const HuntMap* map = FindInScene<HuntMap>()) visible = map->findObjects;
   std::erase_if(visible, [](const Ref<Findable>& object) { return !object->IsVisible(); });
   return visible;
-}
-
-// A player late in the chapter, with every area open.
-void ReachLobby(int chapter) {
-  constexpr int kLastEpisode = 13;
-  User().isPushPopup = true;
-  FramesUntil([] { return CurrentScene() == ESceneType::Lobby; });
-  PUserInfo& info = User().userInfo;
-  info.isGuideFindPicture = info.isGuideEnergy = info.isGuidePuzzleItem = true;
-  info.currentChapter = chapter;
-  PFindObjectInfo& hunt = User().findObjectInfo;
-  FindOrAdd(hunt.currentChapterData, &PFindChapterData::iChapter, chapter).iEpisode = kLastEpisode;
-  for (const FO_MapOpen& area : RowsWhere(&FO_MapOpen::ChapterID, chapter)) hunt.mapOpenIDs.push_back(area.MapOpenID);
-  for (const FO_QuestData& quest : RowsWhere(&FO_QuestData::ChapterID, chapter)) {
-    if (quest.QuestType != EQuestType::Default) continue;
-    if (IssuingEpisode(quest) == kLastEpisode) {
-      HoldQuest(quest, chapter);
-    } else {
-      hunt.clearQuestIds.push_back(quest.QuestID);
-    }
-  }
-  Settle();
-  Draw();
 }
 
 void MeasureLoad(bench::Table& table, const std::string& at = "") {
@@ -187,72 +127,6 @@ void MeasureFinds(bench::Table& table) {
     if (object->IsFound()) times.push_back(time);
   }
   table.Add("the frame of a find, after 10,000 (median)", Percentile(times, 50), 1, "ms");
-}
-
-// Of the process: "VmRSS" is what it has in memory now, "VmHWM" the most since the mark was last reset.
-double Megabytes(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  double kilobytes = 0;
-  for (std::string word; status >> word && word != field + ":";) {
-  }
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
-
-// The lobby takes turns with the other scenes: every other time with the hunt, in each chapter in turn, and in between
-// with the rest. The last 100 changes repeat the first 100, so that the peaks of the two halves compare like with like.
-void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
-  constexpr int kChanges = 200;
-  constexpr int kOtherScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::FindPicture);
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << 5;
-  double heapAtHalf = 0;
-  double mostInFirstHalf = 0;
-  for (int round = 0; round < kChanges / 2; ++round) {
-    const int step = round % (kChanges / 4);
-    auto scene = ESceneType::FindPicture;
-    if (step % 2 == 0) {
-      User().userInfo.currentChapter = 1 + step / 2 % (kLastChapter - 1);
-    } else {
-      scene = static_cast<ESceneType>(ToInt(ESceneType::FindPicture) + 1 + step / 2 % kOtherScenes);
-    }
-    for (const ESceneType next : {scene, ESceneType::Lobby}) {
-      LoadScene(next);
-      for (int frame = 0; frame < 20; ++frame) {
-        Frame();
-        Renderer::Current().BuildFrame();
-      }
-      Draw();
-    }
-    // The peaks of the two halves are compared: what is in use at one moment depends on the scene.
-    if (round + 1 == kChanges / 4) {
-      heapAtHalf = mallinfo2().uordblks;
-      mostInFirstHalf = Megabytes("VmHWM");
-      std::ofstream("/proc/self/clear_refs") << 5;
-    }
-  }
-  const double mostInSecondHalf = Megabytes("VmHWM");
-  const Renderer::AtlasCounts atlas = Renderer::Current().GetAtlasCounts();
-  const std::string at = size.height == kSmall.height ? "" : ", " + size.Name();
-  table.Add("most memory in use over 200 scene changes" + at, std::max(mostInFirstHalf, mostInSecondHalf),
-            mostMegabytes, "MB");
-  table.Add("heap gained over the last 100 of them" + at, (mallinfo2().uordblks - heapAtHalf) / (1 << 20), 5, "MB");
-  if (!at.empty()) {
-    table.Add("the most memory in use over the last 100, against the first 100" + at,
-              mostInSecondHalf - mostInFirstHalf, 5, "MB");
-  }
-  table.Add("the pictures' textures at the end, against their budget" + at, atlas.bytes / double(1 << 20),
-            atlas.budget / double(1 << 20), "MB");
-}
-
-void InLobby(int chapter, WindowSize size, const std::function<void()>& measure) {
-  const TemporaryFolder folder;
-  const Device device({.dataFolder = folder.Path(), .scriptedUtc = DateTime(2026, 3, 2, 3)});
-  const Renderer renderer;
-  Game game(1);
-  game.SetWindowSize(size.width, size.height);
-  ReachLobby(chapter);
-  measure();
 }
 
 void MeasureChapter(bench::Table& table, int chapter) {
@@ -350,22 +224,6 @@ const bench::Area tall("hunt, tall windows", [](bench::Table& table) {
     MeasurePanning(table, kTall, 12, 25);
   });
   InLobby(1, kTallest, [&] { MeasurePanning(table, kTallest, 2000 * kFrameSeconds, 2000 * kFrameSeconds); });
-});
-// Each window size in a program of its own, as a player's game would be, so that what the areas measured before left in
-// memory is not counted.
-int SceneChangesAt(WindowSize size, double mostMegabytes) {
-  bench::Table table;
-  InLobby(1, size, [&] { MeasureSceneChanges(table, size, mostMegabytes); });
-  return 0;
-}
-const bench::Child smallMemory("memory, small", [] { return SceneChangesAt(kSmall, 300); });
-const bench::Child tallMemory("memory, tall", [] { return SceneChangesAt(kTall, 300); });
-const bench::Child tallestMemory("memory, tallest", [] { return SceneChangesAt(kTallest, 400); });
-const bench::Area memory("memory", [](bench::Table&) {
-  for (const char* child : {"memory, small", "memory, tall", "memory, tallest"}) {
-    int status = 0;
-    waitpid(bench::StartChild(child), &status, 0);
-  }
 });
 
 }  // namespace

@@ -6,7 +6,8 @@
 //
 // A frame never waits for a picture of which some level is stored: it draws the nearest stored level while workers
 // decode the one that it wants. The textures are made up to a budget that grows with the screen, best while a scene
-// loads; past the budget, the page drawn the longest time ago is emptied and used again.
+// loads, and glyphs count in it; past the budget, what was drawn the longest time ago gives up its room, and a picture
+// that finds none is drawn from a coarser level, or waits, until something leaves the screen.
 #pragma once
 
 #include <algorithm>
@@ -32,6 +33,8 @@ class Atlas {
 
  public:
   static constexpr int kLevelCount = 7;
+  static constexpr int kPageSize = 2064;  // four map tiles of 512 with their borders
+  static constexpr int kWhiteSize = 4;
 
   struct Patch {
     SDL_Texture* texture = nullptr;
@@ -47,10 +50,14 @@ class Atlas {
     Patch patch;
     Rect bounds;  // from the pen, in pixels
   };
-  // How often textures were made, and how often what they hold changed.
+  // How often textures were made, and how often what they hold changed; the most bytes that they ever took; and the
+  // time that the drawing thread spent making them and copying pictures into them.
   struct Counts {
     int pagesMade = 0;
     std::uint64_t changes = 0;
+    std::size_t mostBytes = 0;
+    double uploadSeconds = 0;
+    double loadingSeconds = 0;  // of that, while a scene loaded or before the first frame
   };
 
   explicit Atlas(SDL_Renderer* renderer);
@@ -68,7 +75,7 @@ class Atlas {
   const GlyphPatch& Glyph(fonts::Glyph glyph, int pixelSize, float outline);
 
   // Decodes the pictures that were missed, on all cores, and waits for those that workers have begun. Returns whether
-  // there were any.
+  // there were any. A picture for which no room can be given back is not drawn until there is: a frame at least.
   bool LoadWanted();
   // The pictures of the scene that is loading, in place of any named before. Each is kept until the next call, at the
   // finest level that its `far` width asks for and that the budget leaves room for; those in the first view are
@@ -85,6 +92,12 @@ class Atlas {
 
  private:
   enum class Use { Free, Glyphs, Pictures };
+  static std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
+  // What a frame spends on copying decoded pictures into textures: at most this on what was decoded ahead of need,
+  // unless one takes longer by itself, and no more than the second on finer levels of what it draws. More than 4 ms
+  // would be seen.
+  static constexpr double kStoreAheadSecondsPerFrame = 0.002;
+  static constexpr double kUploadSecondsPerFrame = 0.003;
   struct Request {
     const Sprite::File* file;
     bool grey;
@@ -135,10 +148,23 @@ class Atlas {
   struct Job;
   class Decoder;
 
-  Patch Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {});
-  void Store(const Job& job);
+  struct Spot {
+    Page* page;
+    int shelf;
+    int slot;
+  };
+  // Empty when there is no room for it within the budget.
+  std::optional<Patch> Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {});
+  // Stores what it can of the job's levels, and returns whether that was all of them. `inTime` leaves a finer level for
+  // later once the frame has spent its time on uploads, where there is a coarser one to draw meanwhile.
+  bool Store(Job& job, bool inTime);
+  // A place for a picture, made within the budget by giving back what is out of sight.
+  std::optional<Spot> Place(int w, int h, Use use);
+  void Uploaded(double seconds);
   Page& AddPage(int width, int height);
   void MakePages();
+  // Whether a glyph page is empty or half empty.
+  bool HasRoomForGlyphs() const;
   void Evict(Page& page);
   // Forgets the picture in one slot, leaving the shelf as it is.
   void Forget(Page& page, int shelf, int slot);
@@ -147,20 +173,29 @@ class Atlas {
   bool EvictFor(int w, int h, bool loose);
   // Whether a page holds nothing drawn in this frame or the last, and nothing that the scene keeps.
   bool OutOfSight(const Page& page) const { return page.lastDrawn + 1 < frame && !page.HasKept(); }
+  // Whether a stored picture was drawn in this frame or the last, or is kept.
+  bool InSight(const Slot& slot) const;
+  // Forgets every picture on the page that is out of sight, and joins the room that they leave. Returns whether there
+  // were any.
+  bool GiveBackOutOfSight(Page& page);
   void Destroy(Page& page);
   // Gives back whole textures, none that is in sight, until `bytes` more fit in the budget. Returns whether they do.
   bool MakeRoom(std::size_t bytes);
   Job& Ask(const Request& request, bool urgent, bool kept);
   Job* Pending(const Request& request) const;
-  void Finish(std::size_t uploadBytes);
-  void Finish(Job& job);
-  void RunNow(const std::vector<std::shared_ptr<Job>>& needed);
+  // Stores the finished jobs in the order asked, as many as a frame has time for.
+  void Finish();
+  // Stores a finished job and forgets it, or keeps it for a later frame while there is no room for it and it is drawn.
+  // Returns whether it was forgotten.
+  bool Finish(Job& job, bool inTime = true);
+  void RunNow(const std::vector<std::shared_ptr<Job>>& needed, bool inTime);
 
   SDL_Renderer* renderer;
   std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<const Sprite::File*, Levels> pictures[2];  // in colour, in grey
   std::map<std::tuple<int, unsigned, int, int>, GlyphPatch> glyphs;
   std::vector<Request> wanted;
+  bool wantedExactly = false;              // by a snapshot, which cannot wait for a finer level
   std::vector<std::shared_ptr<Job>> jobs;  // in the order asked
   std::unordered_map<const Sprite::File*, std::vector<Job*>> pending;
   std::unique_ptr<Decoder> decoder;
@@ -169,6 +204,9 @@ class Atlas {
   std::int64_t frame = 1;
   float detail = 1;  // of the pictures, against the screen's own
   Counts counts;
+  double frameUploadSeconds = 0;      // in this frame
+  bool loading = false;               // a scene, or the first frame
+  double uploadBytesPerSecond = 2e9;  // as measured
 };
 
 }  // namespace zorvane

@@ -1,0 +1,120 @@
+#include "engine/draw/atlas_decoding.h"
+
+#include "platform/log.h"
+
+namespace zorvane {
+namespace {
+
+constexpr int kLevelCount = Atlas::kLevelCount;
+// A frame or a scene's load that waits for pictures decodes them on this many threads, each holding a whole picture.
+constexpr std::size_t kMostDecodingThreads = 8;
+
+// The levels from `first` on, each with its border.
+std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first, int ahead) {
+  auto bitmap = Bitmap::Load(file.path);
+  if (!bitmap) {
+    LogError("The picture {0} cannot be decoded.", file.path);
+    return {Bitmap::Filled(3, 3)};
+  }
+  if (grey) bitmap->MakeGrey();
+  std::vector<Bitmap> levels;
+  for (int level = 0; level < kLevelCount && level <= first + ahead; ++level) {
+    if (level > 0) bitmap = bitmap->Halved();
+    if (level >= first) levels.push_back(bitmap->Bordered());
+  }
+  return levels;
+}
+
+}  // namespace
+
+void Atlas::Job::Run(std::atomic<std::size_t>* counter) {
+  if (claimed.exchange(true)) return;
+  levels = Decode(*request.file, request.grey, request.level, ahead);
+  for (const Bitmap& level : levels) bytes += PageBytes(level.width, level.height);
+  if ((waiting = counter)) *waiting += bytes;
+  promise.set_value();
+}
+
+bool Atlas::LoadWanted() {
+  if (wanted.empty()) return false;
+  std::vector<std::shared_ptr<Job>> needed;
+  for (const Request& request : std::exchange(wanted, {})) {
+    Job* job = Pending(request);
+    if (!job) job = &Ask(request, false, false);
+    const auto owner = std::find_if(jobs.begin(), jobs.end(), [&](const auto& held) { return held.get() == job; });
+    if (std::find(needed.begin(), needed.end(), *owner) == needed.end()) needed.push_back(*owner);
+  }
+  RunNow(needed, !std::exchange(wantedExactly, false));
+  return true;
+}
+
+// Runs the jobs on all cores, together with the workers that have begun some of them, and stores each as soon as it is
+// done, so that few decoded pictures wait at a time.
+void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed, bool inTime) {
+  if (needed.empty()) return;
+  std::atomic<std::size_t> next = 0;
+  const auto decodeSome = [&] {
+    for (std::size_t i; (i = next++) < needed.size();) needed[i]->Run();
+  };
+  std::vector<std::jthread> threads(std::min<std::size_t>(kMostDecodingThreads, needed.size()));
+  for (auto& thread : threads) thread = std::jthread(decodeSome);
+  for (const auto& job : needed) {
+    job->done.wait();
+    Finish(*job, inTime);
+  }
+}
+
+void Atlas::Finish() {
+  for (std::size_t i = 0; i < jobs.size();) {
+    Job& job = *jobs[i];
+    if (!job.IsDone()) {
+      ++i;
+      continue;
+    }
+    // A job that would take the frame past its time waits for the next, unless it is the frame's first.
+    std::size_t bytes = 0;
+    for (const Bitmap& level : job.levels) bytes += PageBytes(level.width, level.height);
+    if (frameUploadSeconds > 0 && frameUploadSeconds + bytes / uploadBytesPerSecond > kStoreAheadSecondsPerFrame)
+      return;
+    if (!Finish(job)) ++i;  // it waits for room, or for time
+  }
+}
+
+bool Atlas::Finish(Job& job, bool inTime) {
+  if (!Store(job, inTime) && job.askedAt + 1 >= frame) {
+    job.roomless = true;
+    return false;
+  }
+  job.levels.clear();
+  decoder->Stored(job);
+  auto& mine = pending[job.request.file];
+  std::erase(mine, &job);
+  if (mine.empty()) pending.erase(job.request.file);
+  std::erase_if(jobs, [&](const auto& held) { return held.get() == &job; });
+  return true;
+}
+
+Atlas::Job* Atlas::Pending(const Request& request) const {
+  const auto found = pending.find(request.file);
+  if (found == pending.end()) return nullptr;
+  for (Job* job : found->second) {
+    if (job->Covers(request)) return job;
+  }
+  return nullptr;
+}
+
+Atlas::Job& Atlas::Ask(const Request& request, bool urgent, bool kept) {
+  auto job = std::make_shared<Job>();
+  job->request = request;
+  job->askedAt = frame;
+  if (kept) {
+    job->keptLevel = request.level;
+    job->ahead = 0;
+  }
+  jobs.push_back(job);
+  pending[request.file].push_back(job.get());
+  if (urgent || kept) decoder->Add(job, urgent);
+  return *job;
+}
+
+}  // namespace zorvane
