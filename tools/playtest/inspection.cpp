@@ -171,10 +171,9 @@ std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& te
   return all;
 }
 
-// A label that had to shrink reads as a fault beside its neighbours, and none may be smaller than the least size. A
-// step or two of shrinking passes unseen.
+// A label that had to shrink reads as a fault beside its neighbours; a step or two of shrinking passes unseen. The
+// least size of letters is looked at with the other texts, below.
 void InspectLabelSizes(const std::vector<ShownText>& texts, Faults& faults) {
-  constexpr float kLeastSize = 36;
   constexpr float kSameSize = 0.1f + 0.001f;
   for (const auto& row : Rows(texts)) {
     float largest = 0;
@@ -182,7 +181,6 @@ void InspectLabelSizes(const std::vector<ShownText>& texts, Faults& faults) {
     for (const ShownText* label : row) {
       const float size = label->text->DrawnSize();
       const std::string& words = label->text->GetText();
-      if (size < kLeastSize) faults.push_back(Format("smaller than {0}: {1} ({2})", kLeastSize, words, size));
       if (size < largest * (1 - kSameSize)) {
         faults.push_back(Format("smaller than its row: {0} ({1}, the others {2})", words, size, largest));
       }
