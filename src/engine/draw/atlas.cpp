@@ -98,7 +98,8 @@ const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exa
       }
     }
   }
-  if (job && job->roomless) return nullptr;
+  // A job that waits for room or time is tried once more for a snapshot, which cannot do without it; else it waits.
+  if (job && job->roomless && (!exact || std::exchange(job->retriedAt, frame) == frame)) return nullptr;
   wantedExactly = wantedExactly || exact;
   const bool listed = std::any_of(wanted.begin(), wanted.end(), [&](const Request& other) {
     return other.file == file && other.grey == grey && other.level == level;

@@ -24,7 +24,8 @@ struct Atlas::Job {
   std::vector<Bitmap> levels;  // empty once stored
   std::size_t bytes = 0;
   std::int64_t askedAt = 0;                     // the last frame that wanted it drawn
-  bool roomless = false;                        // done, and waiting for room
+  bool roomless = false;                        // done, and waiting for room or for a frame with time for it
+  std::int64_t retriedAt = 0;                   // the frame in which a snapshot last tried to store it
   std::atomic<std::size_t>* waiting = nullptr;  // what counts the decoded levels that wait, if anything
   std::promise<void> promise;
   std::shared_future<void> done = promise.get_future().share();
