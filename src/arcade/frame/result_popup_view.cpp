@@ -12,7 +12,7 @@ constexpr int kRecordLines = 3;
 
 ui::View RecordLineView(WRRecordLine& line) {
   const ShapeStyle highlight{.color = Rgb(0xFFE48A), .radius = 48, .outline = 8, .outlineColor = theme::kOrange};
-  ui::View cells = ui::Row(ui::Label("", theme::kLabel.Left()) | ui::Width(230) | FIELD(line, txRank),
+  ui::View cells = ui::Row(ui::Label("", theme::kLabel.Left()) | ui::Width(260) | FIELD(line, txRank),
                            ui::Icon({}, 116) | FIELD(line, imgFace),
                            ui::Label("", theme::kLabel.Left()) | ui::Grow | FIELD(line, txName),
                            ui::Label("", theme::kLabel.Sized(58).Right()) | ui::Width(440) | FIELD(line, txScore));

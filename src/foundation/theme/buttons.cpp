@@ -10,6 +10,9 @@ constexpr float kLipShare = 0.12f;
 constexpr float kShadowDrop = 15;
 constexpr float kLargestRadius = 60;
 constexpr float kTabHeight = 140;
+// A face keeps its content clear of its rounded ends: a fifth of its height, and no more once its corners stop growing,
+// so that a tall button's words have its whole width.
+constexpr float kLargestSidePadding = kLargestRadius * 0.6f;
 
 float RadiusOf(float height, bool round) { return round ? kRound : std::min(height / 3, kLargestRadius); }
 
@@ -31,8 +34,9 @@ ui::View Slab(ui::View content, Color color, Vec2 size, bool round) {
       painter.FillRect({rect.At({0, 0.54}) + Vec2{14, 0}, rect.max - Vec2{14, 10}}, kGloss, radius * 0.7f);
     }
   };
-  return ui::Stack(ui::Stack(content) | ui::Fill | ui::Padding(round ? 0 : size.y / 5, 0) |
-                   ui::Background(face, color) | ui::Name(zorvane::Button::kFaceName)) |
+  return ui::Stack(ui::Stack(content) | ui::Fill |
+                   ui::Padding(round ? 0 : std::min(size.y / 5, kLargestSidePadding), 0) | ui::Background(face, color) |
+                   ui::Name(zorvane::Button::kFaceName)) |
          ui::Size(size.x, size.y) | ui::Padding(kOutline, kOutline, kOutline, kOutline + lip) |
          ui::Background(base, color);
 }
