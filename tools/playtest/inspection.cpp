@@ -1,8 +1,8 @@
 // Looks over screens for what a player must never meet.
 //
 //   inspect [NODE]    fails on clipped, overlapping, off-screen or missing text, on text that a picture drawn
-//                     later covers, on a label drawn smaller than the others of its row or than the game's least
-//                     size, on lines that part a word or leave one alone, and on a button that nothing listens to
+//                     later covers, on a label drawn smaller than the others of its row or column or than the game's
+//                     least size, on lines that part a word or leave one alone, and on a button that nothing listens to
 //   survey [FOLDER]   opens every popup in turn, inspects it and asks for a way out; leaves their pictures in FOLDER
 //
 // In a window of another shape both also fail where the bands beside the picture stand black.
@@ -138,8 +138,24 @@ int Depth(const Node& node) {
   return depth;
 }
 
-// Labels of one style that stand side by side, as the captions of a strip of buttons do: at the same depth below a
-// node a few levels up that holds them all.
+// Whether two boxes line up as the cells of a row or a column do: along one of their edges or their middles.
+bool LineUp(const Rect& a, const Rect& b) {
+  const float slack = std::max(1.f, std::min(a.Height(), b.Height()) * 0.1f);
+  const auto near = [slack](float x, float y) { return std::abs(x - y) <= slack; };
+  return near(a.min.y, b.min.y) || near(a.Centre().y, b.Centre().y) || near(a.max.y, b.max.y) ||
+         near(a.min.x, b.min.x) || near(a.Centre().x, b.Centre().x) || near(a.max.x, b.max.x);
+}
+
+// Whether two cells of a row or a column hold like controls: boxes of one width or one height, as the buttons of a row
+// or the tags of a column are. A sticker on a picture is no cell like the words beside it, though it may stand as high.
+bool Alike(const Node& a, const Node& b) {
+  const Vec2 difference = a.Size() - b.Size();
+  return std::abs(difference.x) < 1 || std::abs(difference.y) < 1;
+}
+
+// Labels of one size on like controls that stand in a row or a column, as the captions of a strip of buttons do: at
+// the same depth below a node a few levels up that holds them all, lined up with one another, so that a whole grid is
+// one group, and named alike or in like cells of that node.
 // Those that a list has scrolled out of sight count too. A label has letters: a counter or a mark is none.
 std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& texts) {
   constexpr int kReach = 6;
@@ -147,7 +163,7 @@ std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& te
   for (const ShownText& shown : texts) {
     const std::string& words = shown.text->GetText();
     const bool hasLetters = std::any_of(words.begin(), words.end(), [](char c) { return std::isalpha(c) || c & 0x80; });
-    if (!shown.text->Style().wraps && hasLetters) labels.push_back(&shown);
+    if (hasLetters) labels.push_back(&shown);
   }
   std::vector<std::size_t> group(labels.size());
   std::iota(group.begin(), group.end(), 0);
@@ -159,9 +175,13 @@ std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& te
     for (std::size_t j = 0; j < i; ++j) {
       const Node* a = labels[i]->node;
       const Node* b = labels[j]->node;
-      if (labels[i]->text->Style().size != labels[j]->text->Style().size || Depth(*a) != Depth(*b)) continue;
-      for (int up = 0; up < kReach && a != b; ++up) a = a->Parent(), b = b->Parent();
-      if (a == b) group[root(i)] = root(j);
+      if (labels[i]->text->Style().size != labels[j]->text->Style().size || Depth(*a) != Depth(*b) ||
+          !LineUp(labels[i]->rect, labels[j]->rect)) {
+        continue;
+      }
+      const bool named = a->name == b->name;
+      for (int up = 1; up < kReach && a->Parent() != b->Parent(); ++up) a = a->Parent(), b = b->Parent();
+      if (a->Parent() && a->Parent() == b->Parent() && (named || Alike(*a, *b))) group[root(i)] = root(j);
     }
   }
   std::map<std::size_t, std::vector<const ShownText*>> rows;
@@ -171,10 +191,10 @@ std::vector<std::vector<const ShownText*>> Rows(const std::vector<ShownText>& te
   return all;
 }
 
-// A label that had to shrink reads as a fault beside its neighbours; a step or two of shrinking passes unseen. The
-// least size of letters is looked at with the other texts, below.
+// A label that had to shrink reads as a fault beside its neighbours, by however little. The least size of letters is
+// looked at with the other texts, below.
 void InspectLabelSizes(const std::vector<ShownText>& texts, Faults& faults) {
-  constexpr float kSameSize = 0.1f + 0.001f;
+  constexpr float kSameSize = 0.001f;  // what rounding leaves
   for (const auto& row : Rows(texts)) {
     float largest = 0;
     for (const ShownText* label : row) largest = std::max(largest, label->text->DrawnSize());
@@ -236,7 +256,7 @@ void InspectTexts(const Node& root, Faults& faults) {
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const Text* text = nodes[i].node->Get<Text>();
     if (text && !text->GetText().empty() && nodes[i].node->IsWithin(root)) {
-      everyText.push_back({{nodes[i].node, {}, nodes[i].canvasOrder, i}, text});
+      everyText.push_back({{nodes[i].node, nodes[i].toScreen.Bounds(nodes[i].rect), nodes[i].canvasOrder, i}, text});
     }
   }
   InspectLabelSizes(everyText, faults);
