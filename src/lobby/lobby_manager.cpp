@@ -70,8 +70,8 @@ void LobbyManager::Start() {
   AdsManager::Instance().BannerAdDestory();
   Greet();
 
-  for (const ENotifyType badge : {ENotifyType::Shop, ENotifyType::Event_SeasonPass, ENotifyType::NewYearEvent,
-                                  ENotifyType::Event_TazzelMission}) {
+  for (const ENotifyType badge : {ENotifyType::Shop, ENotifyType::Event_SeasonPass, ENotifyType::Event_VoltPass,
+                                  ENotifyType::NewYearEvent, ENotifyType::Event_TazzelMission}) {
     NotifyManager::Instance().ReflashData(badge);
   }
   user.OnEverySave();
