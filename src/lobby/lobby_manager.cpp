@@ -121,7 +121,8 @@ void LobbyManager::Greet() {
   }
   if (hasNews)
     waitPopups->AddWaitPopup(Type::PopupBoxUpdateNews, OnLayer(Popup_Middle, PopupBoxBaseParam{.isNoTouch = false}));
-  if (!std::exchange(User().isShowedGlorpcakePopup, true)) {
+  // Once its gift is taken the poster stays behind its button.
+  if (!info.isGlorpcakeRewardInstall && !std::exchange(User().isShowedGlorpcakePopup, true)) {
     waitPopups->AddWaitPopup(Type::PopupBoxEventGlorpcake, {}, EPopupWaitPriority::First);
   }
 }
