@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "app/wiring.h"
 #include "engine/draw/camera.h"
 #include "foundation/popup/params/quest_params.h"
