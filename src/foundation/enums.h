@@ -103,6 +103,7 @@ enum class ENotifyType {
   Frame,
   Shop_Coupon,
   NewYearEvent,
+  Event_VoltPass,
 };
 
 // A chapter is of the largest kind that is not above its id.

@@ -41,7 +41,7 @@ constexpr PopupButton kAttendance =
 constexpr PopupButton kSeasonPass =
     {"OnClickFOPass", Type::PopupBoxEventPass, "Icon/crown", Str::ButtonSeasonPass, kOrange, Badge::Event_SeasonPass};
 constexpr PopupButton kVoltPass =
-    {"OnClickCatchThePass", Type::PopupBoxEventCatchThePass, "Item/Volt", Str::ButtonVoltPass, kPurple};
+    {"OnClickCatchThePass", Type::PopupBoxEventCatchThePass, "Item/Volt", Str::ButtonVoltPass, kPurple, Badge::Event_VoltPass};
 constexpr PopupButton kMail =
     {"OnClickMail", Type::PopupBoxMail, "Icon/love-letter", Str::ButtonMail, kTeal, Badge::Mail};
 constexpr PopupButton kTieIn =

@@ -70,8 +70,8 @@ void LobbyManager::Start() {
   AdsManager::Instance().BannerAdDestory();
   Greet();
 
-  for (const ENotifyType badge : {ENotifyType::Shop, ENotifyType::Event_SeasonPass, ENotifyType::NewYearEvent,
-                                  ENotifyType::Event_TazzelMission}) {
+  for (const ENotifyType badge : {ENotifyType::Shop, ENotifyType::Event_SeasonPass, ENotifyType::Event_VoltPass,
+                                  ENotifyType::NewYearEvent, ENotifyType::Event_TazzelMission}) {
     NotifyManager::Instance().ReflashData(badge);
   }
   user.OnEverySave();
@@ -121,7 +121,8 @@ void LobbyManager::Greet() {
   }
   if (hasNews)
     waitPopups->AddWaitPopup(Type::PopupBoxUpdateNews, OnLayer(Popup_Middle, PopupBoxBaseParam{.isNoTouch = false}));
-  if (!std::exchange(User().isShowedGlorpcakePopup, true)) {
+  // Once its gift is taken the poster stays behind its button.
+  if (!info.isGlorpcakeRewardInstall && !std::exchange(User().isShowedGlorpcakePopup, true)) {
     waitPopups->AddWaitPopup(Type::PopupBoxEventGlorpcake, {}, EPopupWaitPriority::First);
   }
 }

@@ -49,6 +49,25 @@ TEST_F(LobbyRules, PassBadgeStopsAtTheFirstStepNotReached) {
   EXPECT_TRUE(IsBadgeDue(ENotifyType::Event_SeasonPass));
 }
 
+// The volt pass has no seasons: every row is one of its levels.
+TEST_F(LobbyRules, VoltPassBadgeLightsForAReachedRewardAsTheSeasonPassDoes) {
+  SetRows<Event_BoltPassReward>(
+      {{.Level = 1, .UseEnergy = 10}, {.Level = 2, .UseEnergy = 50}, {.Level = 3, .UseEnergy = 5}});
+  PBoltPassData& pass = User().boltPassData;
+  pass.dFOStartValueEnergy = 100;
+  Count(ECollectionType::Energy, 109);
+  EXPECT_FALSE(IsBadgeDue(ENotifyType::Event_VoltPass));
+  Count(ECollectionType::Energy, 1);
+  EXPECT_TRUE(IsBadgeDue(ENotifyType::Event_VoltPass));
+  pass.getRewardFrees = {1};
+  EXPECT_FALSE(IsBadgeDue(ENotifyType::Event_VoltPass)) << "level 3 lies after level 2, which is not reached";
+  pass.isPaid = true;
+  EXPECT_TRUE(IsBadgeDue(ENotifyType::Event_VoltPass));
+  pass.getRewardPaids = {1};
+  EXPECT_FALSE(IsBadgeDue(ENotifyType::Event_VoltPass));
+  EXPECT_FALSE(IsBadgeDue(ENotifyType::Event_SeasonPass)) << "the season pass has levels of its own";
+}
+
 TEST_F(LobbyRules, MissionBadgeSumsTheFindsOfTheMissionsQuests) {
   SetRows<Event_TazzelMission>({{.Chapter = 1, .MissionID = 4, .FindObjectID = 8, .FOQuestID = "1,2", .FindCount = 3}});
   User().SetCollectionValue(ECollectionType::FindObject, 8, 1, 2);

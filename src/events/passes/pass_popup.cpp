@@ -106,6 +106,8 @@ void PopupBoxEventPass::Start() {
 
 void PopupBoxEventPass::Close() { NotifyManager::Instance().ReflashData(ENotifyType::Event_SeasonPass); }
 
+void PopupBoxEventCatchThePass::Close() { NotifyManager::Instance().ReflashData(ENotifyType::Event_VoltPass); }
+
 void PopupBoxEventPass::Buy() {
   if (!passInfoJson) return LogError("Season {0} of the pass is not in the calendar", User().passData.iFOPassID);
   if (TimeLeft(passInfoJson->dtEndDate()).TotalDays() > kWarningDays) return PassPopup::Buy();

@@ -81,6 +81,8 @@ class PopupBoxEventPass : public PassPopup {
 class PopupBoxEventCatchThePass : public PassPopup {
  public:
   PopupBoxEventCatchThePass() : PassPopup(PassKind::Volt) {}
+
+  void Close() override;
 };
 
 ui::View SeasonPassView(PopupBoxEventPass& popup);

@@ -65,14 +65,13 @@ ui::View TryOutEntryView(PopupBoxPreviewEnter& popup) {
 
 ui::View TryOutResultView(PopupBoxPreviewResult& popup) {
   return theme::Sheet({.title = Str::TryOutGoalReached, .mascot = "Mascot/Tazzel_Happy", .confetti = true},
+                      ui::Row() | ui::Gap(20) | FIELD(popup, transTopGroup),
                       ui::Stack(theme::Rays(620), theme::Sparkles({640, 420}),
                                 ui::Icon({}, 320) | ui::Plays(theme::PopIn().Delayed(0.1f)) | FIELD(popup, imgReward)) |
                           ui::Size(700, 500),
                       theme::Heading("") | FIELD(popup, txFindObjectName),
                       ui::Row() | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
-                      theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(ui::Row() | ui::Gap(20) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) |
-                  FIELD(popup, transTopGroup));
+                      theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
 }
 
 PopupBoxPreviewResultParam SampleTryOutResult() {

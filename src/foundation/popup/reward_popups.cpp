@@ -44,11 +44,10 @@ void SpillRewards(Node& spilt, const std::vector<FO_RewardData>& rewards) {
 
 ui::View EventGetRewardView(PopupBoxEventGetReward& popup) {
   return theme::Sheet({.title = Str::Congratulations, .mascot = "Mascot/Wembel", .confetti = true},
+                      ui::Grid(kColumns) | ui::Gap(20, 8) | FIELD(popup, transTopGroup),
                       Treasure(ui::Stack() | FIELD(popup, transTreasure)),
                       ui::Grid(kColumns) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
-                      theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(ui::Grid(kColumns) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) |
-                  FIELD(popup, transTopGroup));
+                      theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
 }
 
 ui::View GetRewardView(PopupBoxGetReward& popup) {

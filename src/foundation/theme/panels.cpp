@@ -98,8 +98,8 @@ void PaintBubble(Painter& painter, const Rect& rect, Color fill) {
 
 ui::View SheetOf(const SheetOptions& options, ui::Views children) {
   const bool titled = options.title.given || options.titleField;
-  ui::View panel =
-      Panel(children) | ui::Size(options.width, options.height) | ui::Padding(76, titled ? 140 : 84, 76, 100);
+  ui::View panel = Panel(children) | ui::Size(options.width, options.height) |
+                   ui::Padding(76, titled ? 140 : 84, 76, 100) | ui::Name("objSheet");
   if (titled) {
     ui::View ribbon = Ribbon(options.title, options.ribbon, options.width - (options.close ? 240 : 120));
     if (options.titleField) ribbon = std::move(ribbon) | *options.titleField;

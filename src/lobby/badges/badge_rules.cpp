@@ -37,17 +37,22 @@ bool IsFreeOfferLeft(const ShopData& offer) {
   return !bought || !User().IsToday(bought->dtDtBuyTime()) || bought->buyCount < offer.BuyCount;
 }
 
-bool HasPassRewardToClaim() {
-  PPassData& pass = User().passData;
-  pass.CheckPassAndReflash();
+// The levels are taken in table order, up to the first that is not reached. Both passes keep the same fields.
+template <class Record, class Row>
+bool HasPassRewardToClaim(const Record& pass, const std::vector<Row>& steps) {
   const double energyUsed = User().GetCollectionValue({ECollectionType::Energy}) - pass.dFOStartValueEnergy;
-  for (const Event_FOPassReward& step : Rows<Event_FOPassReward>()) {
-    if (step.FOPassID != pass.iFOPassID) continue;
+  for (const Row& step : steps) {
     if (step.UseEnergy > energyUsed) return false;
     if (!Contains(pass.getRewardFrees, step.Level)) return true;
     if (pass.isPaid && !Contains(pass.getRewardPaids, step.Level)) return true;
   }
   return false;
+}
+
+bool HasSeasonPassRewardToClaim() {
+  PPassData& pass = User().passData;
+  pass.CheckPassAndReflash();
+  return HasPassRewardToClaim(pass, RowsWhere(&Event_FOPassReward::FOPassID, pass.iFOPassID));
 }
 
 // The find event's chapters never have a repeat quest, so they would keep the dot lit for ever.
@@ -70,7 +75,9 @@ bool IsBadgeDue(ENotifyType type) {
     case ENotifyType::Shop:
       return AnyRow<ShopData>(IsFreeOfferLeft);
     case ENotifyType::Event_SeasonPass:
-      return HasPassRewardToClaim();
+      return HasSeasonPassRewardToClaim();
+    case ENotifyType::Event_VoltPass:
+      return HasPassRewardToClaim(User().boltPassData, Rows<Event_BoltPassReward>());
     case ENotifyType::Profile:
       return !User().userInfo.profileRedDots.empty();
     case ENotifyType::Frame:

@@ -5,7 +5,7 @@
 namespace zorvane {
 
 void NotifyManager::Start() {
-  for (int type = 0; type <= ToInt(ENotifyType::NewYearEvent); ++type) ReflashData(static_cast<ENotifyType>(type));
+  for (int type = 0; type <= ToInt(ENotifyType::Event_VoltPass); ++type) ReflashData(static_cast<ENotifyType>(type));
 }
 
 void NotifyManager::ReflashData(ENotifyType type) {

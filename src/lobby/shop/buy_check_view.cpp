@@ -27,8 +27,7 @@ ui::View Counters(PopupBoxShopBuyCheck& popup) {
   const auto counter = [&](int i) {
     return CounterView(kCounted[i].first, kCounted[i].second) | ui::Hidden | ITEM(popup, uiTopGroupGetRewards, i);
   };
-  return ui::Grid(kColumns, ui::Repeat(std::size(kCounted), counter)) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) |
-         ui::Margin(0, 380);
+  return ui::Grid(kColumns, ui::Repeat(std::size(kCounted), counter)) | ui::Gap(20, 8);
 }
 
 ui::View BuyCheckView(PopupBoxShopBuyCheck& popup) {
@@ -42,11 +41,10 @@ ui::View BuyCheckView(PopupBoxShopBuyCheck& popup) {
                        .ribbon = theme::kOrange,
                        .width = 1340,
                        .titleField = FIELD(popup, txName)},
-                      Showcase(ui::Picture({}) | FIELD(popup, imgOffer)),
+                      Counters(popup), Showcase(ui::Picture({}) | FIELD(popup, imgOffer)),
                       ui::Grid(kColumns) | ui::Gap(20) | FIELD(popup, transRewardtGridGroup),
                       ui::Stack(buy, bought) | ui::Height(kBuyButton.height) | ui::Margin(0, 16),
-                      theme::Note(Str::ShopRefundNote, theme::kSmall.Wrapped()) | FIELD(popup, objRefundRequest)) |
-         ui::With(Counters(popup));
+                      theme::Note(Str::ShopRefundNote, theme::kSmall.Wrapped()) | FIELD(popup, objRefundRequest));
 }
 
 ui::View Benefit(ui::View words) {

@@ -32,11 +32,10 @@ ui::View RewardPopupView(PopupBoxLuloShopReward& popup) {
       ui::With(theme::Starburst("x2", theme::kRed, 150) | ui::Pin(ui::kTopRight, -20, 0) | ui::Plays(theme::Wiggle()));
   return theme::Sheet(
              {.title = Str::SideGamePrize, .ribbon = theme::kPink, .mascot = "Mascot/Lulo_Happy", .confetti = true},
-             prize, theme::Heading("") | FIELD(popup, txRewardName),
+             ui::Stack() | FIELD(popup, objTop), prize, theme::Heading("") | FIELD(popup, txRewardName),
              theme::Heading("", theme::kBigNumber) | FIELD(popup, txCount),
              theme::ButtonRow(theme::Button(Str::Claim, ACTION(popup, OnClickOk)), doubled) |
                  FIELD(popup, objButtons)) |
-         ui::With(ui::Stack() | ui::Anchor(ui::kTop) | ui::Margin(120) | FIELD(popup, objTop)) |
          ui::With(ToolStripView(popup.uILuloShopBottomItems) | ui::Anchor(ui::kBottom) | ui::Margin(290) |
                   FIELD(popup, objTools));
 }

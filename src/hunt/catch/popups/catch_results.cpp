@@ -77,19 +77,14 @@ ui::View ResultView(PopupBoxCatchBonusResult& popup) {
                            ui::Label("", theme::kBigNumber.Sized(220)) | ui::Plays(theme::PopIn().Delayed(0.15f)) |
                                FIELD(popup, txCount)) |
                    ui::Gap(30);
-  return theme::Sheet({.title = "",
-                       .ribbon = theme::kPurple,
-                       .mascot = "Catch/WembelCrown",
-                       .titleField = FIELD(popup, txTitle)},
-                      ui::Stack(theme::Rays(900), theme::Sparkles({1000, 360}), score,
-                                theme::Confetti() | FIELD(popup, objAllFound)) |
-                          ui::Height(440),
-                      theme::Bar(theme::kGold) | ui::Width(1000) | FIELD(popup, gauge),
-                      ui::Grid(4) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
-                      theme::Note(Str::BonusNoReward) | FIELD(popup, objNoReward),
-                      theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(ui::Grid(4) | ui::Gap(20, 8) | ui::Anchor(ui::kTop) | ui::Margin(0, 260, 0, 0) |
-                  FIELD(popup, transTopGroup));
+  return theme::Sheet(
+      {.title = "", .ribbon = theme::kPurple, .mascot = "Catch/WembelCrown", .titleField = FIELD(popup, txTitle)},
+      ui::Grid(4) | ui::Gap(20, 8) | FIELD(popup, transTopGroup),
+      ui::Stack(theme::Rays(900), theme::Sparkles({1000, 360}), score, theme::Confetti() | FIELD(popup, objAllFound)) |
+          ui::Height(440),
+      theme::Bar(theme::kGold) | ui::Width(1000) | FIELD(popup, gauge),
+      ui::Grid(4) | ui::Gap(28) | FIELD(popup, transRewardtGridGroup),
+      theme::Note(Str::BonusNoReward) | FIELD(popup, objNoReward), theme::Button(Str::Ok, ACTION(popup, OnClickClose)));
 }
 
 }  // namespace

@@ -51,15 +51,16 @@ ui::View ItemView(PopupBoxFOGetItem& popup) {
                    ui::Size(800, 480);
   ui::View exp = ui::Row(ExpIcon(110), theme::Heading("+"), theme::Heading("") | FIELD(popup, txExp)) | ui::Gap(8) |
                  ui::Padding(24, 8, 56, 8) | ui::Background({kWhite, kRound});
+  ui::View counter =
+      theme::Pill({}, Str::New, {}, 420) | FIELD(popup, objTop) | FIELD(popup, imgTopIcon) | FIELD(popup, txTopCount);
   return theme::Sheet({.title = Str::QuestCompleteTitle, .ribbon = theme::kOrange, .width = 1260, .confetti = true},
-                      prize, ui::Label("", theme::kTitle.Colored(theme::kGold)) | FIELD(popup, txItemNameCount),
+                      std::move(counter), prize,
+                      ui::Label("", theme::kTitle.Colored(theme::kGold)) | FIELD(popup, txItemNameCount),
                       theme::Note("") | FIELD(popup, txItemDesc), std::move(exp) | FIELD(popup, ExpGroup),
                       theme::Button(Str::OnceMoreForAd, ACTION(popup, OnClickAds),
                                     {.color = theme::kPurple, .width = 760, .icon = theme::kAdIcon}) |
                           FIELD(popup, btAds),
                       theme::Button(Str::Ok, ACTION(popup, OnClickClose))) |
-         ui::With(theme::Pill({}, Str::New, {}, 420) | FIELD(popup, objTop) | FIELD(popup, imgTopIcon) |
-                  FIELD(popup, txTopCount) | ui::Anchor(ui::kTop) | ui::Margin(0, 380, 0, 0)) |
          ui::With(ToolStripView(popup.uILuloShopBottomItems) | FIELD(popup, objTools) | ui::Anchor(ui::kBottom) |
                   ui::Margin(0, 0, 0, 420));
 }
