@@ -16,6 +16,7 @@ namespace zorvane {
 namespace {
 
 Renderer* current = nullptr;
+constexpr std::size_t kFetchAhead = 4;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -163,7 +164,17 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
     painter.FillRect(window, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
-    for (const PlacedNode& placed : state->nodes) {
+    // The nodes and their graphics lie apart in memory: those of the nodes ahead are fetched while these are drawn.
+    const std::vector<PlacedNode>& nodes = state->nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const PlacedNode& placed = nodes[i];
+      if (i + 2 * kFetchAhead < nodes.size()) SceneWalk::FetchNode(nodes[i + 2 * kFetchAhead].node);
+      if (i + kFetchAhead < nodes.size()) {
+        for (const Graphic* graphic : nodes[i + kFetchAhead].node->Graphics()) {
+          __builtin_prefetch(graphic);
+          __builtin_prefetch(reinterpret_cast<const char*>(graphic) + 64);
+        }
+      }
       for (const Graphic* graphic : placed.node->Graphics()) {
         if (!graphic->IsEnabled()) continue;
         painter.Begin(placed);
