@@ -164,11 +164,13 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
     painter.FillRect(window, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
-    // The nodes and their graphics lie apart in memory: those of the nodes ahead are fetched while these are drawn.
+    // The nodes, their lists of graphics and the graphics lie apart in memory, each found through the one before:
+    // they are fetched in that order, for nodes further and further ahead, while these are drawn.
     const std::vector<PlacedNode>& nodes = state->nodes;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
       const PlacedNode& placed = nodes[i];
-      if (i + 2 * kFetchAhead < nodes.size()) SceneWalk::FetchNode(nodes[i + 2 * kFetchAhead].node);
+      if (i + 3 * kFetchAhead < nodes.size()) SceneWalk::FetchNode(nodes[i + 3 * kFetchAhead].node);
+      if (i + 2 * kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + 2 * kFetchAhead].node->Graphics().data());
       if (i + kFetchAhead < nodes.size()) {
         for (const Graphic* graphic : nodes[i + kFetchAhead].node->Graphics()) {
           __builtin_prefetch(graphic);
