@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/image.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
@@ -353,6 +354,41 @@ TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
       worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
     }
     EXPECT_LE(worst, 1) << c.what;
+  }
+  content::UnmountAll();
+}
+
+// A picture whose rectangle is out of sight is passed by, but a radial fill of a covering picture reaches beyond its
+// rectangle and is drawn wherever that lies.
+TEST(DrawToWindow, APictureOutOfSightIsLeftOutUnlessItReachesBeyondItsRectangle) {
+  content::Mount(ContentFolder());
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize({360, 640});
+  const Sprite tile("FindPicture/Ground/Chapter01_00_00");
+  // A thin strip just above the top of the canvas, whose covering square comes halfway down into the picture.
+  world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Picture(tile, 1600, 20) | ui::At(0, 1540) | ui::Name("strip"))));
+  Image& strip = *world.Scene().GetInChildren<Image>();
+  strip.fillMethod = FillMethod::Radial;
+  strip.fillAmount = 0.5f;
+  struct Case {
+    const char* what;
+    Image::Mode mode;
+    bool drawn;
+  };
+  const Case cases[] = {{"fitted into its rectangle", Image::Mode::Fit, false},
+                        {"stretched over it", Image::Mode::Stretch, false},
+                        {"covering it", Image::Mode::Cover, true}};
+  for (const Case& c : cases) {
+    strip.mode = c.mode;
+    strip.GetNode().Show();
+    world.RunFrame(1.f / 60);
+    const std::size_t shown = renderer.BuildFrame().vertices.size();
+    strip.GetNode().Hide();
+    world.RunFrame(1.f / 60);
+    const std::size_t hidden = renderer.BuildFrame().vertices.size();
+    EXPECT_EQ(shown > hidden, c.drawn) << c.what;
   }
   content::UnmountAll();
 }

@@ -88,6 +88,36 @@ TEST_F(InterfaceTest, ATapClicksTheTopmostButtonAndADragScrollsInstead) {
   EXPECT_THAT(trace, ElementsAre("small", "over", "row"));
 }
 
+// The walk for touches passes by every subtree that holds none, so it must know where they are as nodes move.
+TEST_F(InterfaceTest, ATargetIsFoundWhereverItsNodeIsMovedAddedOrDestroyed) {
+  Show(ui::Stack(Block("left", 200, 200) | ui::At(-400, 0), Block("right", 200, 200) | ui::At(400, 0),
+                 ui::Stack(Block("deep", 100, 100)) | ui::Name("holder")));
+  const auto targetAt = [](Vec2 canvas) { return PointerRouter::TargetAt(Camera::Main().CanvasToScreen()(canvas)); };
+  const auto& target = Named("deep").AddComponent<PointerTarget>();
+  EXPECT_EQ(targetAt({0, 0}), &target);
+
+  Node& deep = Named("deep");
+  deep.SetParent(Named("left"));
+  deep.position = {};
+  EXPECT_EQ(targetAt({-400, 0}), &target) << "moved into a subtree that held none";
+  EXPECT_EQ(targetAt({0, 0}), nullptr);
+  Named("left").SetSiblingIndex(0);
+  EXPECT_EQ(targetAt({-400, 0}), &target) << "its subtree moved among its siblings";
+
+  Node& below = Named("right").AddChild("below");
+  below.SetSize({100, 100});
+  const auto& added = below.AddChild("further").AddComponent<PointerTarget>();
+  added.GetNode().SetSize({100, 100});
+  EXPECT_EQ(targetAt({400, 0}), &added) << "added below a node that held none";
+
+  deep.Destroy();
+  EXPECT_EQ(targetAt({-400, 0}), nullptr);
+  below.SetParent(Named("left"));
+  below.position = {};
+  EXPECT_EQ(targetAt({-400, 0}), &added) << "moved under a node whose own target was destroyed";
+  EXPECT_EQ(targetAt({400, 0}), nullptr);
+}
+
 TEST_F(InterfaceTest, LinesBreakAsEachLanguageWants) {
   const auto lineLengths = [](const char* text, float width) {
     std::vector<int> lengths;

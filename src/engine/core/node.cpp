@@ -45,6 +45,7 @@ bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (p
 Node& Node::Add(std::unique_ptr<Node> child) {
   Node& added = *children.emplace_back(std::move(child));
   added.parent = this;
+  CountTargets(added.targetsWithin);
   MarkLayoutDirty();
   if (IsDestroyed()) {
     added.DestroySubtree();
@@ -74,6 +75,7 @@ void Node::SetSiblingIndex(int index) {
   if (!owner) return;
   auto self = Detach();
   parent = owner;
+  owner->CountTargets(targetsWithin);
   owner->children.insert(owner->children.begin() + std::clamp(index, 0, owner->ChildCount()), std::move(self));
 }
 
@@ -85,6 +87,7 @@ std::unique_ptr<Node> Node::Detach() {
   const auto place = parent->children.begin() + SiblingIndex();
   auto self = std::move(*place);
   parent->children.erase(place);
+  parent->CountTargets(-targetsWithin);
   parent->MarkLayoutDirty();
   parent = nullptr;
   return self;
@@ -107,6 +110,10 @@ void Node::DestroySubtree() {
   activeInWorld = false;
   for (std::size_t i = 0; i < components.size(); ++i) components[i]->Destroy();
   for (Node* child : Children()) child->DestroySubtree();
+}
+
+void Node::CountTargets(int count) {
+  for (Node* node = this; node; node = node->parent) node->targetsWithin += count;
 }
 
 void Node::SetActive(bool active) {
@@ -144,7 +151,10 @@ void Node::AttachComponent(Component* owned, unsigned ticks) {
     graphics.push_back(graphic);
     MarkLayoutDirty();
   }
-  if (auto* target = dynamic_cast<PointerTarget*>(owned)) pointerTargets.push_back(target);
+  if (auto* target = dynamic_cast<PointerTarget*>(owned)) {
+    pointerTargets.push_back(target);
+    CountTargets(1);
+  }
   if (IsDestroyed()) component.Destroy();
   component.Refresh();
 }

@@ -33,10 +33,6 @@ class Node final : public Object {
   explicit Node(std::string name = {});
   ~Node() override;
 
-  std::string name;
-  std::string tag;
-  std::string layer;  // what physics queries filter by
-
   // In the parent's units. On a canvas it is the offset from where the layout puts the node, which for a plain child
   // is the middle of its parent.
   Vec2 position;
@@ -55,6 +51,24 @@ class Node final : public Object {
   bool bleeds = false;
   // Nodes are drawn in tree order. An order lifts or sinks a subtree within its canvas, or within the world.
   std::optional<int> order;
+
+ private:
+  // What the scene walk reads of every node in every frame, kept beside the fields above within a node's first 256
+  // bytes, which the walk fetches ahead of reading them.
+  std::vector<std::unique_ptr<Node>> children;
+  std::vector<Graphic*> graphics;
+  std::vector<PointerTarget*> pointerTargets;
+  int targetsWithin = 0;  // pointer targets on this node and below it, so that a walk for them passes the rest by
+  Vec2 placedAt;
+  Vec2 placedSize;
+  CanvasKind canvas = CanvasKind::None;
+  bool activeSelf = true;
+  bool layoutDirty = false;
+
+ public:
+  std::string name;
+  std::string tag;
+  std::string layer;  // what physics queries filter by
 
   // A node can go by further names: those of the fields that refer to it.
   void AddName(std::string another);
@@ -156,6 +170,8 @@ class Node final : public Object {
   void AttachComponent(Component* owned, unsigned ticks);
 
   std::unique_ptr<Node> Detach();
+  // Adds `count` to the pointer targets within this node and each of its ancestors.
+  void CountTargets(int count);
   void RefreshActive();
   void UpdateActiveFlags(std::vector<Ref<Component>>& affected);
   void DestroySubtree();
@@ -164,20 +180,12 @@ class Node final : public Object {
   Rect PlacedRect() const { return {-(placedSize * pivot), placedSize - placedSize * pivot}; }
 
   Node* parent = nullptr;
-  std::vector<std::unique_ptr<Node>> children;
   std::vector<std::unique_ptr<Component>> components;
-  std::vector<Graphic*> graphics;
-  std::vector<PointerTarget*> pointerTargets;
   std::vector<std::string> otherNames;
-  bool activeSelf = true;
   bool activeInWorld = false;
   bool destroying = false;
 
   Box box;
-  CanvasKind canvas = CanvasKind::None;
-  bool layoutDirty = false;
-  Vec2 placedAt;
-  Vec2 placedSize;
   struct {
     unsigned pass = 0;
     float maxWidth = 0;

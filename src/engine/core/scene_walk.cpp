@@ -7,6 +7,18 @@
 #include "engine/draw/camera.h"
 
 namespace zorvane {
+namespace {
+
+constexpr std::size_t kFetchAhead = 4;
+// A node's transform and the lists that the walk reads come first in it, within these bytes.
+constexpr std::size_t kWalkedBytes = 256;
+
+}  // namespace
+
+void SceneWalk::FetchNode(const Node* node) {
+  const char* bytes = reinterpret_cast<const char*>(node);
+  for (std::size_t line = 0; line < kWalkedBytes; line += 64) __builtin_prefetch(bytes + line);
+}
 
 void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   const Camera& camera = Camera::Main();
@@ -22,7 +34,24 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   const auto isBelow = [](const PlacedNode& a, const PlacedNode& b) {
     return std::tie(a.canvasOrder, a.order) < std::tie(b.canvasOrder, b.order);
   };
-  if (!std::is_sorted(nodes.begin(), nodes.end(), isBelow)) std::stable_sort(nodes.begin(), nodes.end(), isBelow);
+  if (std::is_sorted(nodes.begin(), nodes.end(), isBelow)) return;
+  // The places are sorted rather than the nodes, which are large, with their place in tree order as the last key, so
+  // that nodes of the same order keep that order. The room for it stays from frame to frame.
+  struct Key {
+    int canvasOrder;
+    int order;
+    int index;
+  };
+  thread_local std::vector<Key> keys;
+  thread_local std::vector<PlacedNode> sorted;
+  keys.clear();
+  for (int i = 0; i < std::ssize(nodes); ++i) keys.push_back({nodes[i].canvasOrder, nodes[i].order, i});
+  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+    return std::tie(a.canvasOrder, a.order, a.index) < std::tie(b.canvasOrder, b.order, b.index);
+  });
+  sorted.clear();
+  for (const Key& key : keys) sorted.push_back(nodes[key.index]);
+  std::copy(sorted.begin(), sorted.end(), nodes.begin());
 }
 
 void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
@@ -92,8 +121,14 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
 
   if (node.clipsChildren) placed.clip = placed.clip.Intersection(placed.toScreen.Bounds(placed.rect));
   if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;
-  for (const auto& child : node.children) {
-    if (child->activeSelf) Visit(*child, placed, wanted, nodes);
+  // Nothing below takes touches.
+  if (wanted == Wanted::PointerTargets && node.targetsWithin == std::ssize(node.pointerTargets)) return;
+  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked.
+  const auto& children = node.children;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (i + kFetchAhead < children.size()) FetchNode(children[i + kFetchAhead].get());
+    const Node& child = *children[i];
+    if (child.activeSelf) Visit(child, placed, wanted, nodes);
   }
 }
 

@@ -33,6 +33,8 @@ class SceneWalk {
 
   static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes);
   static const std::vector<PointerTarget*>& PointerTargetsOf(const Node& node);
+  // Asks for the memory that a walk reads of the node, ahead of reading it.
+  static void FetchNode(const Node* node);
 
  private:
   static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);

@@ -16,6 +16,7 @@ namespace zorvane {
 namespace {
 
 Renderer* current = nullptr;
+constexpr std::size_t kFetchAhead = 4;
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -163,7 +164,19 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
     painter.FillRect(window, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
-    for (const PlacedNode& placed : state->nodes) {
+    // The nodes, their lists of graphics and the graphics lie apart in memory, each found through the one before:
+    // they are fetched in that order, for nodes further and further ahead, while these are drawn.
+    const std::vector<PlacedNode>& nodes = state->nodes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      const PlacedNode& placed = nodes[i];
+      if (i + 3 * kFetchAhead < nodes.size()) SceneWalk::FetchNode(nodes[i + 3 * kFetchAhead].node);
+      if (i + 2 * kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + 2 * kFetchAhead].node->Graphics().data());
+      if (i + kFetchAhead < nodes.size()) {
+        for (const Graphic* graphic : nodes[i + kFetchAhead].node->Graphics()) {
+          __builtin_prefetch(graphic);
+          __builtin_prefetch(reinterpret_cast<const char*>(graphic) + 64);
+        }
+      }
       for (const Graphic* graphic : placed.node->Graphics()) {
         if (!graphic->IsEnabled()) continue;
         painter.Begin(placed);
