@@ -1,5 +1,7 @@
 #include "engine/draw/painter.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <numeric>
 #include <optional>
@@ -213,32 +215,66 @@ void Painter::Line(Vec2 from, Vec2 to, Color color, float width) {
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) {
-  if (part.Width() == 0 || part.Height() == 0) return;
+  if (part.Width() == 0 || part.Height() == 0 || !IsVisible(rect)) return;
   const Vec2 wholeSize{rect.Width() / part.Width(), rect.Height() / part.Height()};
   const Vec2 corner = rect.min - wholeSize * part.min;
-  if (IsVisible(rect)) DrawSpriteFan(sprite, {corner, corner + wholeSize}, Corners(rect), color);
+  const Rect whole{corner, corner + wholeSize};
+  const Atlas::Patch* patch = PatchFor(sprite, whole);
+  if (!patch) return;
+  const Rect everything{{0, 0}, {1, 1}};
+  if (sprite.Shown() == everything && sprite.Opaque().Width() <= 0) return Emit(*patch, whole, Corners(rect), color);
+
+  // Filtering carries a texel of the level drawn this far, a level's texel holds those of the finest level within
+  // one more, and the levels of a picture of odd size stray from it by one more again.
+  constexpr float kReach = 4;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  SDL_QueryTexture(patch->texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const Vec2 reach{kReach / std::abs(patch->uv.Width() * textureWidth),
+                   kReach / std::abs(patch->uv.Height() * textureHeight)};
+  // What lies beyond where the picture shows is left out, as it would leave the pixels as they were; a side that is
+  // not moved stays exactly where it was.
+  const Rect shown{sprite.Shown().min - reach, sprite.Shown().max + reach};
+  Rect drawn = rect;
+  if (shown.min.x > part.min.x) drawn.min.x = whole.min.x + wholeSize.x * shown.min.x;
+  if (shown.min.y > part.min.y) drawn.min.y = whole.min.y + wholeSize.y * shown.min.y;
+  if (shown.max.x < part.max.x) drawn.max.x = whole.min.x + wholeSize.x * shown.max.x;
+  if (shown.max.y < part.max.y) drawn.max.y = whole.min.y + wholeSize.y * shown.max.y;
+  if (drawn.Width() <= 0 || drawn.Height() <= 0) return;
+  const Rect opaque = Rect{whole.At(sprite.Opaque().min + reach), whole.At(sprite.Opaque().max - reach)};
+  Emit(*patch, whole, Corners(drawn), color, opaque.Intersection(drawn));
 }
 
 void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec2> fan, Color color) {
-  const Vec2 onTarget = rect.Size() * toTarget.Scale();
-  if (!sprite || onTarget.x == 0 || onTarget.y == 0) return;
-  const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
-  const Atlas::Patch* patch = atlas.Picture(sprite, atlas.LevelFor(shrink), grey, exact);
-  if (!patch) return;
+  if (const Atlas::Patch* patch = PatchFor(sprite, rect)) Emit(*patch, rect, fan, color);
+}
 
+const Atlas::Patch* Painter::PatchFor(Sprite sprite, const Rect& rect) {
+  const Vec2 onTarget = rect.Size() * toTarget.Scale();
+  if (!sprite || onTarget.x == 0 || onTarget.y == 0) return nullptr;
+  const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
+  return atlas.Picture(sprite, atlas.LevelFor(shrink), grey, exact);
+}
+
+void Painter::Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
+                   const Rect& opaquePart) {
   const Pixel shade = Premultiplied(Shade(color));
-  const bool opaque = patch->opaque && shade.a == 255;
-  mesh.Use({patch->texture, clip, opaque}, patch->white);
+  const bool opaque = patch.opaque && shade.a == 255;
+  mesh.Use({patch.texture, clip, opaque}, patch.white);
   if (fan.size() == 4) {
     const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
     if (const std::optional<Rect> upright = Upright(corners)) {
-      if (opaque) mesh.Covers(*upright);
+      if (opaque) {
+        mesh.Covers(*upright);
+      } else if (shade.a == 255 && opaquePart.Width() > 0 && opaquePart.Height() > 0) {
+        mesh.Covers(toTarget.Bounds(opaquePart));
+      }
       mesh.MarkPiece();
     }
   }
   for (int i = 0; i < std::ssize(fan); ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
-    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch->uv.At(fraction)});
+    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch.uv.At(fraction)});
     if (i >= 2) mesh.Triangle(vertex - i, vertex - 1, vertex);
   }
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/draw/atlas.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/shape_cache.h"
 #include "engine/draw/sprite.h"
@@ -12,7 +13,6 @@
 
 namespace zorvane {
 
-class Atlas;
 struct Mesh;
 struct PlacedNode;
 namespace fonts {
@@ -60,6 +60,11 @@ class Painter {
   // Without `shapes`, every outline is traced afresh.
   Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact);
   void Begin(const PlacedNode& placed);
+  // The picture at the level for drawing it over `rect`, or null when it cannot be drawn.
+  const Atlas::Patch* PatchFor(Sprite sprite, const Rect& rect);
+  // Draws what lies inside `fan` of the picture that covers `rect`; `opaquePart` is where it is wholly opaque.
+  void Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
+            const Rect& opaquePart = {});
 
   // Readies `path`, `mitres` and `winding` for the next fill or stroke, from what was kept if it can.
   void Outline(ShapeCache::Kind kind, const Rect& rect, float radius);
