@@ -342,24 +342,22 @@ TEST(Uncovered, ThePartsAreExactlyWhatIsLeft) {
   }
 }
 
-// A picture with transparency is drawn only where it shows, and its opaque middle hides what lies under it; the pixels
-// are those of drawing it whole.
-TEST(DrawToWindow, APictureIsDrawnOnlyWhereItShowsAndThePixelsStayTheSame) {
+// The opaque middle of a picture with transparency hides what lies under it; the pixels are those of drawing all.
+TEST(DrawToWindow, WhatTheOpaqueMiddleOfAPictureHidesIsLeftOutAndThePixelsStayTheSame) {
   content::Mount(ContentFolder());
   const Sprite icon("Icon/wrapped-gift");
-  ASSERT_LT(icon.Opaque().Width(), 1) << "the bake noted where it is opaque";
-  ASSERT_GT(icon.Opaque().Width(), 0);
-  ASSERT_LT(icon.Shown().Width(), 1) << "and where it shows";
+  ASSERT_GT(icon.Opaque().Width(), 0.5) << "the bake noted where it is opaque";
+  ASSERT_LT(icon.Opaque().Width(), 1);
   struct Case {
     const char* what;
     Vec2 size;  // in canvas units, three to a pixel of this window
     Vec2 at;
-    double leastSaved;  // of its pixels
+    double leastSaved;  // of its pixels, in what lies under it
   };
   const Case cases[] = {
-      {"at its own size", {768, 768}, {10.4f, -31.7f}, 0.2},
-      {"at half of it", {380, 383}, {-200.2f, 100.9f}, 0.2},
-      {"small and stretched", {150, 97}, {300.6f, 500.3f}, 0.02},
+      {"at its own size", {768, 768}, {10.4f, -31.7f}, 0.3},
+      {"at half of it", {380, 383}, {-200.2f, 100.9f}, 0.25},
+      {"too small for its middle to count", {150, 97}, {300.6f, 500.3f}, 0},
   };
   for (const Case& c : cases) {
     double filled[2] = {};
@@ -383,7 +381,7 @@ TEST(DrawToWindow, APictureIsDrawnOnlyWhereItShowsAndThePixelsStayTheSame) {
       shot[whole] = renderer.Screenshot();
       filled[whole] = renderer.BuildFrame().FilledArea({540, 960});
     }
-    EXPECT_LT(filled[0], filled[1] - c.size.x * c.size.y / 9 * c.leastSaved) << c.what;
+    EXPECT_LE(filled[0], filled[1] - c.size.x * c.size.y / 9 * c.leastSaved) << c.what;
     EXPECT_LE(WorstDifference(shot[0], shot[1]), 1) << c.what;
   }
   content::UnmountAll();
@@ -456,6 +454,60 @@ TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
     }
     EXPECT_LE(worst, 1) << c.what;
   }
+  content::UnmountAll();
+}
+
+// The mesh of `below` with the triangles of `above` after it, leaving out the background that `above` begins with.
+Mesh Appended(Mesh below, Mesh above) {
+  above.indices.erase(above.indices.begin(), above.indices.begin() + 6);
+  for (std::size_t b = 1; b < above.batches.size(); ++b) above.batches[b].firstIndex -= 6;
+  for (Mesh::Batch batch : above.batches) {
+    batch.firstVertex += static_cast<int>(below.vertices.size());
+    batch.firstIndex += static_cast<int>(below.indices.size());
+    below.batches.push_back(batch);
+  }
+  below.vertices.insert(below.vertices.end(), above.vertices.begin(), above.vertices.end());
+  below.indices.insert(below.indices.end(), above.indices.begin(), above.indices.end());
+  return below;
+}
+
+// Of panels one on another, like those of a tray with a rim, what the top one hides of those under it is left out; the
+// pixels are those of drawing each whole.
+TEST(DrawToWindow, WhatAPanelHidesOfThoseUnderItIsLeftOutAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  constexpr Vec2 kWindow{360, 640};
+  // A blend, however slight, keeps a panel whole: that is what the others are measured against.
+  const auto frame = [&](bool under, bool over, bool blended = false) {
+    World world;
+    Window window(Window::Kind::OffScreen);
+    Renderer renderer(&window);
+    Camera::Main().SetWindowSize(kWindow);
+    const auto bottom = [&](std::uint32_t rgb) { return blended ? std::optional<Color>(Rgb(rgb + 1)) : std::nullopt; };
+    ui::View layers[] = {
+        ui::Plate({.color = Rgb(0x302040), .radius = 80, .bottom = bottom(0x302040)}) | ui::Size(1500, 400) |
+            ui::At(0, 300) | ui::Name("ink"),
+        ui::Plate({.color = Rgb(0x4F8FD0), .radius = 80, .bottom = bottom(0x4F8FD0)}) | ui::Size(1500, 400) |
+            ui::At(0, 280) | ui::Name("rim"),
+        ui::Plate({.color = Rgb(0xF4EEDD), .radius = 52}) | ui::Size(1560, 900) | ui::At(0, -20) | ui::Name("top")};
+    Node& canvas = world.Scene().Add(
+        ui::ScreenCanvas(ui::Stack(std::move(layers[0]), std::move(layers[1]), std::move(layers[2]))));
+    canvas.Find("ink")->SetActive(under);
+    canvas.Find("rim")->SetActive(under);
+    canvas.Find("top")->SetActive(over);
+    world.RunFrame(1.f / 60);
+    Mesh mesh = renderer.BuildFrame();
+    return std::pair{mesh, renderer.Picture(mesh)};
+  };
+  const auto [both, drawn] = frame(true, true);
+  // The top panel lies over some 150 rows of the two under it, across the window.
+  EXPECT_LT(both.FilledArea(kWindow), frame(true, true, true).first.FilledArea(kWindow) - 150 * kWindow.x / 4);
+
+  const Mesh apart = Appended(frame(true, false).first, frame(false, true).first);
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize(kWindow);
+  EXPECT_LE(WorstDifference(drawn, renderer.Picture(apart)), 1);
   content::UnmountAll();
 }
 

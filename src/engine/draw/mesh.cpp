@@ -1,6 +1,7 @@
 #include "engine/draw/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zorvane {
@@ -108,6 +109,34 @@ void Mesh::CutHidden(Vec2 target) {
   }
   if (hiders.empty()) return;
 
+  // The hiders that reach into each cell of a grid over the target, so that a piece looks only at those near it.
+  constexpr int kCells = 16;
+  const auto cellsOf = [&](const Rect& rect) {
+    const auto column = [&](float x, float size) { return std::clamp(static_cast<int>(x / size), 0, kCells - 1); };
+    const Vec2 size = target / kCells;
+    return std::array<int, 4>{column(rect.min.x, size.x), column(rect.min.y, size.y), column(rect.max.x, size.x),
+                              column(rect.max.y, size.y)};
+  };
+  gridStart.assign(kCells * kCells + 1, 0);
+  for (const Hider& hider : hiders) {
+    const auto [x0, y0, x1, y1] = cellsOf(hider.rect);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) ++gridStart[y * kCells + x + 1];
+    }
+  }
+  for (int i = 0; i < kCells * kCells; ++i) gridStart[i + 1] += gridStart[i];
+  gridItems.resize(gridStart.back());
+  {
+    std::vector<int> filled(gridStart.begin(), gridStart.end() - 1);
+    for (int h = 0; h < std::ssize(hiders); ++h) {
+      const auto [x0, y0, x1, y1] = cellsOf(hiders[h].rect);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) gridItems[filled[y * kCells + x]++] = h;
+      }
+    }
+  }
+  seen.assign(hiders.size(), -1);
+
   extras.clear();
   std::vector<Rect> over;
   std::vector<Rect> parts;
@@ -121,10 +150,18 @@ void Mesh::CutHidden(Vec2 target) {
     Rect rect{corners[0].position, corners[0].position};
     for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
     over.clear();
-    for (std::size_t h = firstLater; h < hiders.size(); ++h) {
-      const Rect& hider = hiders[h].rect;
-      if (hider.min.x < rect.max.x && hider.max.x > rect.min.x && hider.min.y < rect.max.y && hider.max.y > rect.min.y)
-        over.push_back(hider);
+    const auto [x0, y0, x1, y1] = cellsOf(rect);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        for (int i = gridStart[y * kCells + x]; i < gridStart[y * kCells + x + 1]; ++i) {
+          const int h = gridItems[i];
+          if (h < static_cast<int>(firstLater) || std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p))
+            continue;
+          const Rect hidden = hiders[h].rect.Intersection(rect);
+          if (hidden.Width() <= 0 || hidden.Height() <= 0) continue;
+          over.push_back(hiders[h].rect);
+        }
+      }
     }
     if (over.empty()) continue;
     Uncovered(rect, over, parts);
@@ -170,14 +207,15 @@ void Mesh::CutHidden(Vec2 target) {
 void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts) {
   constexpr std::size_t kMostParts = 8;
   parts.clear();
-  std::vector<float> cuts = {rect.min.y, rect.max.y};
+  thread_local std::vector<float> cuts;
+  thread_local std::vector<std::pair<float, float>> spans;
+  cuts.assign({rect.min.y, rect.max.y});
   for (const Rect& hider : over) {
     for (const float y : {hider.min.y, hider.max.y})
       if (y > rect.min.y && y < rect.max.y) cuts.push_back(y);
   }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
-  std::vector<std::pair<float, float>> spans;
   for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
     const float low = cuts[band];
     const float high = cuts[band + 1];

@@ -145,6 +145,9 @@ struct Mesh {
   void AddExtras();
 
   std::vector<Hider> hiders;
+  std::vector<int> gridStart;  // where each cell's hiders begin in gridItems
+  std::vector<int> gridItems;
+  std::vector<int> seen;  // the last piece that looked at each hider
   std::vector<Extra> extras;
   Lists spare;
 };

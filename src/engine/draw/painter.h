@@ -2,6 +2,7 @@
 // them into one list of triangles for the renderer.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,10 @@ class Painter {
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
   // `solid` is where the fill is opaque, if its colour is.
   void FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid = {});
+  // Fills a convex outline of one colour whose vertices `inner` gives, as an upright quad between its two longest
+  // parallel sides, which later opaque rectangles can cut, and a fan on either side of it. Returns false, having drawn
+  // nothing, when it has no such sides.
+  bool FillAroundQuad(int count, const std::function<int(int)>& inner);
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);

@@ -19,16 +19,12 @@ Rect Fractions(const Rect& pixels, Vec2 size) {
 
 void LookUp(Sprite::File& file) {
   file.path.clear();
-  file.shown = {{0, 0}, {1, 1}};
   file.opaque = {};
   for (const char* extension : {".png", ".jpg"}) {
     if (const auto size = Bitmap::SizeOf(file.key + extension)) {
       file.path = file.key + extension;
       file.pixels = *size;
-      if (const auto coverage = Bitmap::CoverageOf(file.path)) {
-        file.shown = Fractions(coverage->shown, *size);
-        file.opaque = Fractions(coverage->opaque, *size);
-      }
+      if (const auto opaque = Bitmap::OpaqueRectOf(file.path)) file.opaque = Fractions(*opaque, *size);
       return;
     }
   }

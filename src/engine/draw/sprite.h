@@ -15,9 +15,7 @@ class Sprite {
     std::string key;
     std::string path;  // empty when there is no such picture
     Vec2 pixels;
-    // Where it shows anything, and a rectangle where it is wholly opaque (empty if unknown), as fractions of it from
-    // its bottom left.
-    Rect shown{{0, 0}, {1, 1}};
+    // A rectangle where it is wholly opaque, in fractions of it from its bottom left; empty when unknown.
     Rect opaque;
   };
 
@@ -36,7 +34,6 @@ class Sprite {
   const File& GetFile() const { return *file; }
   std::string Key() const { return file ? file->key : ""; }
   Vec2 Pixels() const { return file ? file->pixels : Vec2{}; }
-  Rect Shown() const { return file ? file->shown : Rect{}; }
   Rect Opaque() const { return file ? file->opaque : Rect{}; }
 
   friend bool operator==(Sprite, Sprite) = default;

@@ -1,4 +1,4 @@
-#include "bake/picture_coverage.h"
+#include "bake/picture_opaque_rect.h"
 
 #include <zlib.h>
 
@@ -50,25 +50,14 @@ void PutBigEndian(std::string& bytes, std::uint32_t value, int count) {
 
 }  // namespace
 
-std::string WithCoverage(std::string png, const Bitmap& bitmap) {
-  Area shown{bitmap.width, bitmap.height, 0, 0};
-  bool transparent = false;
-  for (int y = 0; y < bitmap.height; ++y) {
-    for (int x = 0; x < bitmap.width; ++x) {
-      const int alpha = bitmap.Alpha(x, y);
-      transparent |= alpha != 255;
-      if (alpha == 0) continue;
-      shown = {std::min(shown.left, x), std::min(shown.top, y), std::max(shown.right, x + 1),
-               std::max(shown.bottom, y + 1)};
-    }
-  }
-  if (!transparent || shown.right <= shown.left || png.size() < kHeaderEnd) return png;
+std::string WithOpaqueRect(std::string png, const Bitmap& bitmap) {
+  const bool transparent =
+      std::any_of(bitmap.pixels.begin(), bitmap.pixels.end(), [](uint32_t p) { return p >> 24 != 255; });
   const Area opaque = LargestOpaque(bitmap);
+  if (!transparent || opaque.Size() == 0 || png.size() < kHeaderEnd) return png;
 
   std::string chunk = kChunkType;
-  for (const Area& area : {shown, opaque}) {
-    for (const int side : {area.left, area.top, area.right, area.bottom}) PutBigEndian(chunk, side, 2);
-  }
+  for (const int side : {opaque.left, opaque.top, opaque.right, opaque.bottom}) PutBigEndian(chunk, side, 2);
   std::string whole;
   PutBigEndian(whole, static_cast<std::uint32_t>(chunk.size() - 4), 4);
   whole += chunk;
