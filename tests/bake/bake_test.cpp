@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bake/picture_opaque_rect.h"
 #include "bake/project.h"
 #include "platform/files.h"
 
@@ -36,6 +37,33 @@ class BakeTest : public testing::Test {
   fs::path root = folder.Path();
   fs::path output = root / "out";
 };
+
+// A picture with transparency carries its largest wholly opaque rectangle; an opaque one does not.
+TEST(PictureOpaqueRect, NotesTheLargestWhollyOpaqueRectangle) {
+  // Opaque: a block three wide and four tall, and a row of five along its bottom; a faint pixel at the top right.
+  Bitmap bitmap{8, 6, std::vector<uint32_t>(48, 0)};
+  const auto set = [&](int x, int y, uint32_t pixel) { bitmap.pixels[y * 8 + x] = pixel; };
+  for (int y = 1; y <= 4; ++y) {
+    for (int x = 2; x <= 4; ++x) set(x, y, 0xFF102030);
+  }
+  for (int x = 2; x <= 6; ++x) set(x, 4, 0xFF102030);
+  set(7, 0, 0x10010101);
+  const std::string png = "\x89PNG\r\n\x1a\n" + std::string(25, 'h') + "IDAT...";
+  const std::string noted = WithOpaqueRect(png, bitmap);
+  ASSERT_EQ(noted.size(), png.size() + 20);
+  EXPECT_EQ(noted.substr(0, 33), png.substr(0, 33));
+  EXPECT_EQ(noted.substr(33, 8), std::string("\0\0\0\x08opAq", 8));
+  std::array<int, 4> sides{};
+  for (int i = 0; i < 4; ++i)
+    sides[i] = static_cast<unsigned char>(noted[41 + 2 * i]) << 8 | static_cast<unsigned char>(noted[42 + 2 * i]);
+  EXPECT_THAT(sides, ElementsAre(2, 1, 5, 5)) << "left, top, right, bottom";
+  EXPECT_EQ(noted.substr(53), png.substr(33));
+
+  std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0x80102030);
+  EXPECT_EQ(WithOpaqueRect(png, bitmap), png) << "nowhere opaque";
+  std::fill(bitmap.pixels.begin(), bitmap.pixels.end(), 0xFF102030);
+  EXPECT_EQ(WithOpaqueRect(png, bitmap), png) << "wholly opaque";
+}
 
 TEST_F(BakeTest, FollowsEditsThroughPlacedDrawingsAndRemovesWhatIsGone) {
   Write("content/art/_Roof.svg", kRoof);

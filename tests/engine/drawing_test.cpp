@@ -228,9 +228,20 @@ TEST_F(DrawingTest, WhatTheSceneKeepsOutlastsEviction) {
   EXPECT_FALSE(IsStored(Tile(7), 0)) << "once the scene has gone";
 }
 
-// A picture or a plain rectangle under an opaque rectangle drawn later is cut short on whole pixels where it is hidden:
-// fewer pixels are filled, and the picture is the same.
-TEST_F(DrawingTest, WhatALaterOpaqueRectangleHidesIsCutOffAndThePixelsStayTheSame) {
+int WorstDifference(const Bitmap& a, const Bitmap& b) {
+  EXPECT_EQ(a.pixels.size(), b.pixels.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+    const Pixel p = a.pixels[i];
+    const Pixel q = b.pixels[i];
+    worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return worst;
+}
+
+// A picture or a plain rectangle under opaque rectangles drawn later is drawn only where they leave it, on whole
+// pixels: fewer pixels are filled, and the picture is the same.
+TEST_F(DrawingTest, WhatLaterOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
   constexpr Vec2 kWindow{240, 200};
   Camera::Main().SetWindowSize(kWindow);
   const Atlas::Patch* patch = Draw(Tile(3), 1);
@@ -238,54 +249,143 @@ TEST_F(DrawingTest, WhatALaterOpaqueRectangleHidesIsCutOffAndThePixelsStayTheSam
   const Rect piece{{20.3f, 10.6f}, {210.7f, 180.2f}};
   struct Case {
     const char* what;
-    Rect cover;
+    std::vector<Rect> covers;
     bool coverFirst;
     bool cuts;
   };
+  std::vector<Rect> grid;  // more holes than are worth a quad each
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) grid.push_back(Rect::Around({40.5f + 32 * i, 30.5f + 30 * j}, {20, 18}));
+  }
+  std::vector<Rect> withBottom = grid;
+  withBottom.push_back({{0, 0}, {240, 40.5f}});
   const Case cases[] = {
-      {"over the bottom", {{0, 0}, {240, 70.4f}}, false, true},
-      {"over the right", {{150.5f, 5}, {230, 190}}, false, true},
-      {"over the left, to the window's edge", {{0, 0}, {99.9f, 200}}, false, true},
-      {"over all of it", {{10, 5}, {220, 190}}, false, true},
-      {"over the middle only", {{60, 60}, {120, 120}}, false, false},
-      {"over the bottom, but drawn first", {{0, 0}, {240, 70.4f}}, true, false},
-      {"flush with the bottom edge", {{20.3f, 0}, {230, 70.4f}}, false, false},
+      {"over the bottom", {Rect{{0, 0}, {240, 70.4f}}}, false, true},
+      {"over the right", {Rect{{150.5f, 5}, {230, 190}}}, false, true},
+      {"over the left, to the window's edge", {Rect{{0, 0}, {99.9f, 200}}}, false, true},
+      {"over all of it", {Rect{{10, 5}, {220, 190}}}, false, true},
+      {"over the middle", {Rect{{60, 60}, {120, 120}}}, false, true},
+      {"over the bottom, but drawn first", {Rect{{0, 0}, {240, 70.4f}}}, true, false},
+      {"flush with the bottom edge, which leaves a sliver", {Rect{{20.3f, 0}, {230, 70.4f}}}, false, true},
+      {"two side by side over the bottom", {Rect{{0, 0}, {100.2f, 70.4f}}, Rect{{100.2f, 0}, {240, 60}}}, false, true},
+      {"two that overlap, over all of it", {Rect{{0, 0}, {150, 200}}, Rect{{120, 0}, {240, 200}}}, false, true},
+      {"many small ones, which are not worth their quads", grid, false, false},
+      {"many small ones and one over the bottom", withBottom, false, true},
+      {"too small to count", {Rect{{100, 100}, {105, 105}}}, false, false},
   };
   for (const Case& c : cases) {
     Mesh mesh;
     const Rect clip{{}, kWindow};
-    const auto addCover = [&] {
+    const auto addCovers = [&] {
       mesh.Use({nullptr, clip, true}, {});
-      mesh.Covers(c.cover);
-      int last = 0;
-      for (const Vec2 corner :
-           {c.cover.min, Vec2{c.cover.max.x, c.cover.min.y}, c.cover.max, Vec2{c.cover.min.x, c.cover.max.y}})
-        last = mesh.Add({corner, {30, 60, 90, 255}, {}});
-      mesh.Quad(last - 3, last - 2, last - 1, last);
+      for (const Rect& cover : c.covers) {
+        mesh.Covers(cover);
+        int last = 0;
+        for (const Vec2 corner : {cover.min, Vec2{cover.max.x, cover.min.y}, cover.max, Vec2{cover.min.x, cover.max.y}})
+          last = mesh.Add({corner, {30, 60, 90, 255}, {}});
+        mesh.Quad(last - 3, last - 2, last - 1, last);
+      }
     };
-    if (c.coverFirst) addCover();
+    if (c.coverFirst) addCovers();
     mesh.Use({patch->texture, clip}, patch->white);
     mesh.MarkPiece();
     int last = 0;
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}})
       last = mesh.Add({piece.At(corner), {200, 200, 200, 200}, patch->uv.At(corner)});
     mesh.Quad(last - 3, last - 2, last - 1, last);
-    if (!c.coverFirst) addCover();
+    if (!c.coverFirst) addCovers();
+    // Something drawn after them, which must stay last.
+    mesh.Use({nullptr, clip}, {});
+    for (const Vec2 corner : {Vec2{90, 90}, Vec2{150, 90}, Vec2{150, 150}, Vec2{90, 150}})
+      last = mesh.Add({corner, {100, 0, 0, 128}, {}});
+    mesh.Quad(last - 3, last - 2, last - 1, last);
 
     Mesh cut = mesh;
     cut.CutHidden(kWindow);
     EXPECT_EQ(cut.FilledArea(kWindow) < mesh.FilledArea(kWindow) - 1, c.cuts) << c.what;
-    const Bitmap shown = renderer.Picture(cut);
-    const Bitmap whole = renderer.Picture(mesh);
-    ASSERT_EQ(shown.pixels.size(), whole.pixels.size());
-    int worst = 0;
-    for (std::size_t i = 0; i < shown.pixels.size(); ++i) {
-      const Pixel a = shown.pixels[i];
-      const Pixel b = whole.pixels[i];
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 1) << c.what;
+    EXPECT_LE(WorstDifference(renderer.Picture(cut), renderer.Picture(mesh)), 1) << c.what;
   }
+}
+
+// The parts of a rectangle that others leave: side by side, never overlapping, with nothing left out.
+TEST(Uncovered, ThePartsAreExactlyWhatIsLeft) {
+  const Rect rect{{0.5f, 0.25f}, {20.5f, 10.75f}};
+  const auto r = [](float x0, float y0, float x1, float y1) { return Rect{{x0, y0}, {x1, y1}}; };
+  const std::vector<std::vector<Rect>> cases = {
+      {},
+      {r(-5, -5, 30, 30)},
+      {r(4, 2, 8, 6)},
+      {r(4, 2, 8, 6), r(6, 4, 12, 9)},
+      {r(-1, 3, 30, 5), r(10, -1, 11, 20)},
+      {r(2, 2, 3, 3), r(5, 2, 6, 3), r(8, 2, 9, 3), r(11, 2, 12, 3), r(14, 2, 15, 3)}};
+  std::vector<Rect> parts;
+  for (const std::vector<Rect>& over : cases) {
+    Mesh::Uncovered(rect, over, parts);
+    EXPECT_LE(parts.size(), 8u);
+    const bool all = parts.size() == 1 && over.size() == 5;  // the one that holds them all
+    for (float y = 0.5f; y < 11; y += 1) {
+      for (float x = 0.5f; x < 21; x += 1) {
+        const Vec2 p{x, y};
+        const auto inside = [&](const Rect& r) {
+          return p.x > r.min.x && p.x < r.max.x && p.y > r.min.y && p.y < r.max.y;
+        };
+        const bool hidden = std::any_of(over.begin(), over.end(), inside);
+        const int times = static_cast<int>(std::count_if(parts.begin(), parts.end(), inside));
+        if (!inside(rect)) {
+          EXPECT_EQ(times, 0);
+        } else if (all) {
+          EXPECT_TRUE(hidden || times == 1) << x << "," << y;
+        } else {
+          EXPECT_EQ(times, hidden ? 0 : 1) << over.size() << " over it, at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// The opaque middle of a picture with transparency hides what lies under it; the pixels are those of drawing all.
+TEST(DrawToWindow, WhatTheOpaqueMiddleOfAPictureHidesIsLeftOutAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  const Sprite icon("Icon/wrapped-gift");
+  ASSERT_GT(icon.Opaque().Width(), 0.5) << "the bake noted where it is opaque";
+  ASSERT_LT(icon.Opaque().Width(), 1);
+  struct Case {
+    const char* what;
+    Vec2 size;  // in canvas units, three to a pixel of this window
+    Vec2 at;
+    double leastSaved;  // of its pixels, in what lies under it
+  };
+  const Case cases[] = {
+      {"at its own size", {768, 768}, {10.4f, -31.7f}, 0.3},
+      {"at half of it", {380, 383}, {-200.2f, 100.9f}, 0.25},
+      {"too small for its middle to count", {150, 97}, {300.6f, 500.3f}, 0},
+  };
+  for (const Case& c : cases) {
+    double filled[2] = {};
+    Bitmap shot[2];
+    for (const bool whole : {false, true}) {
+      World world;
+      Window window(Window::Kind::OffScreen);
+      Renderer renderer(&window);
+      Camera::Main().SetWindowSize({540, 960});
+      const auto draw = [&icon, whole](Painter& painter, const Rect& rect, Color) {
+        if (whole) {
+          const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+          painter.DrawSpriteFan(icon, rect, corners);
+        } else {
+          painter.DrawSprite(icon, rect);
+        }
+      };
+      world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, 2880),
+                                                   ui::Custom(draw) | ui::Size(c.size.x, c.size.y) | ui::At(c.at))));
+      world.RunFrame(1.f / 60);
+      shot[whole] = renderer.Screenshot();
+      filled[whole] = renderer.BuildFrame().FilledArea({540, 960});
+    }
+    EXPECT_LE(filled[0], filled[1] - c.size.x * c.size.y / 9 * c.leastSaved) << c.what;
+    EXPECT_LE(WorstDifference(shot[0], shot[1]), 1) << c.what;
+  }
+  content::UnmountAll();
 }
 
 TEST(DrawToWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
@@ -390,6 +490,60 @@ TEST(DrawToWindow, APictureOutOfSightIsLeftOutUnlessItReachesBeyondItsRectangle)
     const std::size_t hidden = renderer.BuildFrame().vertices.size();
     EXPECT_EQ(shown > hidden, c.drawn) << c.what;
   }
+  content::UnmountAll();
+}
+
+// The mesh of `below` with the triangles of `above` after it, leaving out the background that `above` begins with.
+Mesh Appended(Mesh below, Mesh above) {
+  above.indices.erase(above.indices.begin(), above.indices.begin() + 6);
+  for (std::size_t b = 1; b < above.batches.size(); ++b) above.batches[b].firstIndex -= 6;
+  for (Mesh::Batch batch : above.batches) {
+    batch.firstVertex += static_cast<int>(below.vertices.size());
+    batch.firstIndex += static_cast<int>(below.indices.size());
+    below.batches.push_back(batch);
+  }
+  below.vertices.insert(below.vertices.end(), above.vertices.begin(), above.vertices.end());
+  below.indices.insert(below.indices.end(), above.indices.begin(), above.indices.end());
+  return below;
+}
+
+// Of panels one on another, like those of a tray with a rim, what the top one hides of those under it is left out; the
+// pixels are those of drawing each whole.
+TEST(DrawToWindow, WhatAPanelHidesOfThoseUnderItIsLeftOutAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  constexpr Vec2 kWindow{360, 640};
+  // A blend, however slight, keeps a panel whole: that is what the others are measured against.
+  const auto frame = [&](bool under, bool over, bool blended = false) {
+    World world;
+    Window window(Window::Kind::OffScreen);
+    Renderer renderer(&window);
+    Camera::Main().SetWindowSize(kWindow);
+    const auto bottom = [&](std::uint32_t rgb) { return blended ? std::optional<Color>(Rgb(rgb + 1)) : std::nullopt; };
+    ui::View layers[] = {
+        ui::Plate({.color = Rgb(0x302040), .radius = 80, .bottom = bottom(0x302040)}) | ui::Size(1500, 400) |
+            ui::At(0, 300) | ui::Name("ink"),
+        ui::Plate({.color = Rgb(0x4F8FD0), .radius = 80, .bottom = bottom(0x4F8FD0)}) | ui::Size(1500, 400) |
+            ui::At(0, 280) | ui::Name("rim"),
+        ui::Plate({.color = Rgb(0xF4EEDD), .radius = 52}) | ui::Size(1560, 900) | ui::At(0, -20) | ui::Name("top")};
+    Node& canvas = world.Scene().Add(
+        ui::ScreenCanvas(ui::Stack(std::move(layers[0]), std::move(layers[1]), std::move(layers[2]))));
+    canvas.Find("ink")->SetActive(under);
+    canvas.Find("rim")->SetActive(under);
+    canvas.Find("top")->SetActive(over);
+    world.RunFrame(1.f / 60);
+    Mesh mesh = renderer.BuildFrame();
+    return std::pair{mesh, renderer.Picture(mesh)};
+  };
+  const auto [both, drawn] = frame(true, true);
+  // The top panel lies over some 150 rows of the two under it, across the window.
+  EXPECT_LT(both.FilledArea(kWindow), frame(true, true, true).first.FilledArea(kWindow) - 150 * kWindow.x / 4);
+
+  const Mesh apart = Appended(frame(true, false).first, frame(false, true).first);
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize(kWindow);
+  EXPECT_LE(WorstDifference(drawn, renderer.Picture(apart)), 1);
   content::UnmountAll();
 }
 

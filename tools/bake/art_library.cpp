@@ -5,7 +5,7 @@
 namespace zorvane::bake {
 namespace {
 
-constexpr std::string_view kPictureVersion = "picture 1\n";
+constexpr std::string_view kPictureVersion = "picture 1, opaque rect\n";
 constexpr double kIconUnits = 32;
 constexpr int kIconPixels = 256;
 

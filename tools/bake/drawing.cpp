@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "bake/picture_opaque_rect.h"
 #include "bake/text.h"
 
 namespace zorvane::bake {
@@ -222,7 +223,7 @@ std::string Bitmap::Png() const {
   std::string png;
   const cairo_status_t status = cairo_surface_write_to_png_stream(SurfaceOver(*this).get(), append, &png);
   if (status != CAIRO_STATUS_SUCCESS) throw ContentError(cairo_status_to_string(status));
-  return png;
+  return WithOpaqueRect(std::move(png), *this);
 }
 
 }  // namespace zorvane::bake

@@ -33,7 +33,7 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 
   int Alpha(int x, int y) const { return pixels[y * width + x] >> 24; }
-  // With straight alpha.
+  // With straight alpha, and with where it is wholly opaque when it has transparency.
   std::string Png() const;
 };
 

@@ -16,6 +16,8 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr std::size_t kPngWidthAt = 16;
 constexpr std::size_t kPngHeightAt = 20;
 constexpr std::size_t kPngHeaderSize = 24;
+constexpr std::size_t kPngHeaderEnd = 33;
+constexpr std::size_t kOpaqueRectSize = 8;
 
 std::uint32_t ReadBigEndian(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -64,6 +66,22 @@ std::optional<Vec2> Bitmap::SizeOf(const std::string& key) {
   }
   const auto bitmap = Load(key);
   return bitmap ? std::optional(Vec2{bitmap->width, bitmap->height}) : std::nullopt;
+}
+
+std::optional<Rect> Bitmap::OpaqueRectOf(const std::string& key) {
+  constexpr std::size_t kDataAt = kPngHeaderEnd + 8;
+  const auto head = content::ReadHead(key, kDataAt + kOpaqueRectSize);
+  if (!head || head->size() != kDataAt + kOpaqueRectSize || !head->starts_with("\x89PNG") ||
+      ReadBigEndian(*head, kPngHeaderEnd) != kOpaqueRectSize || head->compare(kPngHeaderEnd + 4, 4, "opAq") != 0)
+    return std::nullopt;
+  const auto side = [&](int n) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>((*head)[at]); };
+    return static_cast<float>(byte(kDataAt + 2 * n) << 8 | byte(kDataAt + 2 * n + 1));
+  };
+  const Vec2 size{ReadBigEndian(*head, kPngWidthAt), ReadBigEndian(*head, kPngHeightAt)};
+  const Rect rect = Rect{{side(0), side(1)}, {side(2), side(3)}}.Intersection({{}, size});
+  if (rect.Width() <= 0 || rect.Height() <= 0) return std::nullopt;
+  return rect;
 }
 
 Bitmap Bitmap::Halved() const {

@@ -28,6 +28,9 @@ struct Bitmap {
   // Both take a content key with its extension. Any thread may call them.
   static std::optional<Bitmap> Load(const std::string& key);
   static std::optional<Vec2> SizeOf(const std::string& key);
+  // The largest rectangle of a PNG with transparency that is wholly opaque, in its pixels from the top left, as the
+  // bake notes it; nothing when there is none or it was not noted.
+  static std::optional<Rect> OpaqueRectOf(const std::string& key);
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
 

@@ -1,6 +1,7 @@
 #include "engine/draw/mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zorvane {
@@ -95,50 +96,196 @@ void Mesh::SkipHidden(Vec2 target) {
 void Mesh::CutHidden(Vec2 target) {
   const auto later = [](Place a, Place b) { return a.batch != b.batch ? a.batch > b.batch : a.index > b.index; };
   const float smallest = target.x * target.y / 1024;
-  for (const Piece& piece : pieces) {
+  // The pixels that each cover fills for sure: whole ones, and on past the target's edge where it reaches that.
+  constexpr float kBeyond = 1e9f;
+  hiders.clear();
+  for (const Cover& cover : covers) {
+    const Rect& r = cover.rect;
+    if (r.Width() * r.Height() < smallest) continue;
+    const Rect sure{
+        {r.min.x <= 0 ? -kBeyond : std::ceil(r.min.x), r.min.y <= 0 ? -kBeyond : std::ceil(r.min.y)},
+        {r.max.x >= target.x ? kBeyond : std::floor(r.max.x), r.max.y >= target.y ? kBeyond : std::floor(r.max.y)}};
+    if (sure.Width() > 0 && sure.Height() > 0) hiders.push_back({sure, cover.from});
+  }
+  if (hiders.empty()) return;
+
+  // The hiders that reach into each cell of a grid over the target, so that a piece looks only at those near it.
+  constexpr int kCells = 16;
+  const auto cellsOf = [&](const Rect& rect) {
+    const auto column = [&](float x, float size) { return std::clamp(static_cast<int>(x / size), 0, kCells - 1); };
+    const Vec2 size = target / kCells;
+    return std::array<int, 4>{column(rect.min.x, size.x), column(rect.min.y, size.y), column(rect.max.x, size.x),
+                              column(rect.max.y, size.y)};
+  };
+  gridStart.assign(kCells * kCells + 1, 0);
+  for (const Hider& hider : hiders) {
+    const auto [x0, y0, x1, y1] = cellsOf(hider.rect);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) ++gridStart[y * kCells + x + 1];
+    }
+  }
+  for (int i = 0; i < kCells * kCells; ++i) gridStart[i + 1] += gridStart[i];
+  gridItems.resize(gridStart.back());
+  {
+    std::vector<int> filled(gridStart.begin(), gridStart.end() - 1);
+    for (int h = 0; h < std::ssize(hiders); ++h) {
+      const auto [x0, y0, x1, y1] = cellsOf(hiders[h].rect);
+      for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) gridItems[filled[y * kCells + x]++] = h;
+      }
+    }
+  }
+  seen.assign(hiders.size(), -1);
+
+  extras.clear();
+  std::vector<Rect> over;
+  std::vector<Rect> parts;
+  std::size_t firstLater = 0;  // of the hiders, which are in drawing order as the pieces are
+  for (std::size_t p = 0; p < pieces.size(); ++p) {
+    const Piece& piece = pieces[p];
     if (later(start, piece.at)) continue;
+    while (firstLater < hiders.size() && !later(hiders[firstLater].from, piece.at)) ++firstLater;
+    if (firstLater == hiders.size()) break;
     Vertex* const corners = &vertices[piece.firstVertex];
     Rect rect{corners[0].position, corners[0].position};
     for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
-    const Rect before = rect;
-    // Along one axis: whether the cover reaches past both ends of the piece, or to the edge of the target.
-    const auto spans = [](float low, float high, float from, float to, float edge) {
-      return (low < from || low <= 0) && (high > to || high >= edge);
-    };
-    // Cuts [from, to] from whichever end the cover [low, high] hides, keeping what it does not fill for sure.
-    const auto cut = [](float low, float high, float& from, float& to, float edge) {
-      if ((low < from || low <= 0) && high > from) from = std::max(from, std::floor(high));
-      if ((high > to || high >= edge) && low < to) to = std::min(to, std::ceil(low));
-    };
-    for (const Cover& cover : covers) {
-      const Rect& hider = cover.rect;
-      if (!later(cover.from, piece.at) || hider.Width() * hider.Height() < smallest) continue;
-      if (spans(hider.min.x, hider.max.x, rect.min.x, rect.max.x, target.x))
-        cut(hider.min.y, hider.max.y, rect.min.y, rect.max.y, target.y);
-      else if (spans(hider.min.y, hider.max.y, rect.min.y, rect.max.y, target.y))
-        cut(hider.min.x, hider.max.x, rect.min.x, rect.max.x, target.x);
-      if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) break;
+    over.clear();
+    const auto [x0, y0, x1, y1] = cellsOf(rect);
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        for (int i = gridStart[y * kCells + x]; i < gridStart[y * kCells + x + 1]; ++i) {
+          const int h = gridItems[i];
+          if (h < static_cast<int>(firstLater) || std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p))
+            continue;
+          const Rect hidden = hiders[h].rect.Intersection(rect);
+          if (hidden.Width() <= 0 || hidden.Height() <= 0) continue;
+          over.push_back(hiders[h].rect);
+        }
+      }
     }
-    if (rect == before) continue;
-    if (rect.min.x >= rect.max.x || rect.min.y >= rect.max.y) rect = {rect.min, rect.min};
-    // Each corner moves along its sides; its texture coordinates follow, as they change evenly over the piece.
+    if (over.empty()) continue;
+    Uncovered(rect, over, parts);
+    if (parts.size() == 1 && parts[0] == rect) continue;
+
+    // Each part takes its place on the piece, with the texture coordinates there, as they change evenly over it.
     Vertex old[4];
     std::copy_n(corners, 4, old);
-    for (int i = 0; i < 4; ++i) {
-      const Vertex& here = old[i];
-      const Vec2 moved{std::clamp(here.position.x, rect.min.x, rect.max.x),
-                       std::clamp(here.position.y, rect.min.y, rect.max.y)};
-      Vec2 uv = here.uv;
-      for (const Vertex& other : old) {
-        if (other.position.y == here.position.y && other.position.x != here.position.x)
-          uv = uv + (other.uv - here.uv) * ((moved.x - here.position.x) / (other.position.x - here.position.x));
-        if (other.position.x == here.position.x && other.position.y != here.position.y)
-          uv = uv + (other.uv - here.uv) * ((moved.y - here.position.y) / (other.position.y - here.position.y));
+    const auto corner = [&](float x, float y) {
+      return *std::find_if(old, old + 4, [&](const Vertex& v) { return v.position == Vec2{x, y}; });
+    };
+    const Vertex& origin = corner(rect.min.x, rect.min.y);
+    const Vertex& acrossEnd = corner(rect.max.x, rect.min.y);
+    const Vertex& upEnd = corner(rect.min.x, rect.max.y);
+    const auto at = [&](Vec2 position) {
+      Vertex vertex = origin;
+      vertex.position = position;
+      if (position.x != rect.min.x)
+        vertex.uv = vertex.uv + (acrossEnd.uv - origin.uv) * ((position.x - rect.min.x) / rect.Width());
+      if (position.y != rect.min.y)
+        vertex.uv = vertex.uv + (upEnd.uv - origin.uv) * ((position.y - rect.min.y) / rect.Height());
+      return vertex;
+    };
+    if (parts.empty()) parts.push_back({rect.min, rect.min});
+    // The piece's own corners keep their order, which keeps the way its triangles turn.
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const Rect& part = parts[i];
+      for (int c = 0; c < 4; ++c) {
+        const Vec2 here = old[c].position;
+        const Vertex moved =
+            at({here.x == rect.min.x ? part.min.x : part.max.x, here.y == rect.min.y ? part.min.y : part.max.y});
+        if (i == 0) {
+          corners[c] = moved;
+        } else {
+          extras.push_back({static_cast<int>(p), moved});
+        }
       }
-      corners[i].position = moved;
-      corners[i].uv = uv;
     }
   }
+  if (!extras.empty()) AddExtras();
+}
+
+void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts) {
+  constexpr std::size_t kMostParts = 8;
+  parts.clear();
+  thread_local std::vector<float> cuts;
+  thread_local std::vector<std::pair<float, float>> spans;
+  cuts.assign({rect.min.y, rect.max.y});
+  for (const Rect& hider : over) {
+    for (const float y : {hider.min.y, hider.max.y})
+      if (y > rect.min.y && y < rect.max.y) cuts.push_back(y);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
+    const float low = cuts[band];
+    const float high = cuts[band + 1];
+    spans.clear();
+    for (const Rect& hider : over) {
+      if (hider.min.y <= low && hider.max.y >= high) spans.emplace_back(hider.min.x, hider.max.x);
+    }
+    std::sort(spans.begin(), spans.end());
+    // The stretches between the spans, each joined to a part of the band below that has the same sides.
+    const auto keep = [&](float from, float to) {
+      if (to <= from) return;
+      for (Rect& part : parts) {
+        if (part.max.y == low && part.min.x == from && part.max.x == to) {
+          part.max.y = high;
+          return;
+        }
+      }
+      parts.push_back({{from, low}, {to, high}});
+    };
+    float reached = rect.min.x;
+    for (const auto& [from, to] : spans) {
+      keep(reached, std::min(from, rect.max.x));
+      reached = std::max(reached, to);
+    }
+    keep(reached, rect.max.x);
+  }
+  if (parts.size() <= kMostParts) return;
+  // Too many to be worth their triangles: what holds them all is still less than the whole.
+  Rect all = parts[0];
+  for (const Rect& part : parts) all = all.Including(part.min).Including(part.max);
+  parts.assign(1, all);
+}
+
+void Mesh::AddExtras() {
+  spare.vertices.clear();
+  spare.indices.clear();
+  spare.batches.clear();
+  std::size_t next = 0;  // of the extras
+  for (std::size_t b = 0; b < batches.size(); ++b) {
+    const Batch& batch = batches[b];
+    const bool isLast = b + 1 == batches.size();
+    const int vertexEnd = isLast ? static_cast<int>(vertices.size()) : batches[b + 1].firstVertex;
+    const int indexEnd = isLast ? static_cast<int>(indices.size()) : batches[b + 1].firstIndex;
+    Batch moved = batch;
+    moved.firstVertex = static_cast<int>(spare.vertices.size());
+    moved.firstIndex = static_cast<int>(spare.indices.size());
+    spare.batches.push_back(moved);
+    spare.vertices.insert(spare.vertices.end(), vertices.begin() + batch.firstVertex, vertices.begin() + vertexEnd);
+    // The parts' quads follow their piece's, so that they are drawn in its place.
+    int index = batch.firstIndex;
+    while (next < extras.size() && pieces[extras[next].piece].at.batch == static_cast<int>(b)) {
+      const int piece = extras[next].piece;
+      const int own = pieces[piece].at.index + 6;
+      spare.indices.insert(spare.indices.end(), indices.begin() + index, indices.begin() + own);
+      index = own;
+      for (; next < extras.size() && extras[next].piece == piece; next += 4) {
+        const int first = static_cast<int>(spare.vertices.size()) - moved.firstVertex;
+        for (int c = 0; c < 4; ++c) spare.vertices.push_back(extras[next + c].vertex);
+        for (const int corner : {first, first + 1, first + 2, first, first + 2, first + 3})
+          spare.indices.push_back(corner);
+      }
+    }
+    spare.indices.insert(spare.indices.end(), indices.begin() + index, indices.begin() + indexEnd);
+  }
+  vertices.swap(spare.vertices);
+  indices.swap(spare.indices);
+  batches.swap(spare.batches);
+  // Their places were in the list as it was.
+  covers.clear();
+  pieces.clear();
 }
 
 double Mesh::FilledArea(Vec2 target) const {

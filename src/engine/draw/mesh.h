@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -84,8 +85,9 @@ struct Mesh {
   }
   // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
   void SkipHidden(Vec2 target);
-  // Cuts the pieces short where opaque rectangles drawn later hide a whole strip of them, on whole pixels, so that the
-  // pixels left out are all ones that the rectangle fills.
+  // Leaves out of the pieces what opaque rectangles drawn later hide, on whole pixels, so that the pixels left out are
+  // all ones that those rectangles fill; a piece that is left in several parts is drawn as a few quads in its place.
+  // Call it last: the covers and pieces are then forgotten.
   void CutHidden(Vec2 target);
   // The pixels that drawing it fills on a target of that size, counting the clearing, as often as they are filled.
   double FilledArea(Vec2 target) const;
@@ -99,6 +101,8 @@ struct Mesh {
     Triangle(a, b, c);
     Triangle(a, c, d);
   }
+  // What of `rect` the rectangles `over` leave, as a few rectangles side by side, or one that holds them all.
+  static void Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts);
   // Whether drawing it would give the same pixels as drawing `other`, on textures that hold what they held then.
   bool SameAs(const Mesh& other) const {
     const auto sameVertex = [](const Vertex& a, const Vertex& b) {
@@ -112,6 +116,7 @@ struct Mesh {
            std::equal(batches.begin(), batches.end(), other.batches.begin(), other.batches.end(), sameBatch);
   }
   void Clear() {
+    extras.clear();
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -120,6 +125,31 @@ struct Mesh {
     start = {};
     clears = true;
   }
+
+ private:
+  // Room that CutHidden uses from frame to frame.
+  struct Hider {
+    Rect rect;
+    Place from;
+  };
+  struct Extra {
+    int piece;
+    Vertex vertex;
+  };
+  struct Lists {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+  };
+  // Puts the extra quads after their pieces' own.
+  void AddExtras();
+
+  std::vector<Hider> hiders;
+  std::vector<int> gridStart;  // where each cell's hiders begin in gridItems
+  std::vector<int> gridItems;
+  std::vector<int> seen;  // the last piece that looked at each hider
+  std::vector<Extra> extras;
+  Lists spare;
 };
 
 }  // namespace zorvane

@@ -1,6 +1,9 @@
 #include "engine/draw/painter.h"
 
+#include <SDL.h>
+
 #include <array>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -213,32 +216,57 @@ void Painter::Line(Vec2 from, Vec2 to, Color color, float width) {
 }
 
 void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rect& part) {
-  if (part.Width() == 0 || part.Height() == 0) return;
+  if (part.Width() == 0 || part.Height() == 0 || !IsVisible(rect)) return;
   const Vec2 wholeSize{rect.Width() / part.Width(), rect.Height() / part.Height()};
   const Vec2 corner = rect.min - wholeSize * part.min;
-  if (IsVisible(rect)) DrawSpriteFan(sprite, {corner, corner + wholeSize}, Corners(rect), color);
+  const Rect whole{corner, corner + wholeSize};
+  const Atlas::Patch* patch = PatchFor(sprite, whole);
+  if (!patch) return;
+  if (sprite.Opaque().Width() <= 0) return Emit(*patch, whole, Corners(rect), color);
+
+  // Where it is wholly opaque at its finest level, less as far as that can stray in the level drawn: filtering carries
+  // a texel one further, a texel holds those of the finest level within one more, and the levels of a picture of odd
+  // size stray from it by one more again.
+  constexpr float kReach = 4;
+  int textureWidth = 0;
+  int textureHeight = 0;
+  SDL_QueryTexture(patch->texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  const Vec2 reach{kReach / std::abs(patch->uv.Width() * textureWidth),
+                   kReach / std::abs(patch->uv.Height() * textureHeight)};
+  const Rect opaque{whole.At(sprite.Opaque().min + reach), whole.At(sprite.Opaque().max - reach)};
+  Emit(*patch, whole, Corners(rect), color, opaque.Intersection(rect));
 }
 
 void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec2> fan, Color color) {
-  const Vec2 onTarget = rect.Size() * toTarget.Scale();
-  if (!sprite || onTarget.x == 0 || onTarget.y == 0) return;
-  const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
-  const Atlas::Patch* patch = atlas.Picture(sprite, atlas.LevelFor(shrink), grey, exact);
-  if (!patch) return;
+  if (const Atlas::Patch* patch = PatchFor(sprite, rect)) Emit(*patch, rect, fan, color);
+}
 
+const Atlas::Patch* Painter::PatchFor(Sprite sprite, const Rect& rect) {
+  const Vec2 onTarget = rect.Size() * toTarget.Scale();
+  if (!sprite || onTarget.x == 0 || onTarget.y == 0) return nullptr;
+  const float shrink = std::min(sprite.Pixels().x / std::abs(onTarget.x), sprite.Pixels().y / std::abs(onTarget.y));
+  return atlas.Picture(sprite, atlas.LevelFor(shrink), grey, exact);
+}
+
+void Painter::Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
+                   const Rect& opaquePart) {
   const Pixel shade = Premultiplied(Shade(color));
-  const bool opaque = patch->opaque && shade.a == 255;
-  mesh.Use({patch->texture, clip, opaque}, patch->white);
+  const bool opaque = patch.opaque && shade.a == 255;
+  mesh.Use({patch.texture, clip, opaque}, patch.white);
   if (fan.size() == 4) {
     const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
     if (const std::optional<Rect> upright = Upright(corners)) {
-      if (opaque) mesh.Covers(*upright);
+      if (opaque) {
+        mesh.Covers(*upright);
+      } else if (shade.a == 255 && opaquePart.Width() > 0 && opaquePart.Height() > 0) {
+        mesh.Covers(toTarget.Bounds(opaquePart));
+      }
       mesh.MarkPiece();
     }
   }
   for (int i = 0; i < std::ssize(fan); ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
-    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch->uv.At(fraction)});
+    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch.uv.At(fraction)});
     if (i >= 2) mesh.Triangle(vertex - i, vertex - 1, vertex);
   }
 }
@@ -349,6 +377,7 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
     for (const Rect& rect : solid) mesh.Covers(rect);
   }
   const auto inner = [&](int i) { return inside + step * (i % count); };
+  if (convex && plain && !solid.empty() && FillAroundQuad(count, inner)) return;
   if (convex) {
     // Zigzagging across gives fatter triangles than a fan, and those rasterise faster.
     for (int low = 0, high = count - 1; high - low > 1; ++low, --high) {
@@ -358,6 +387,80 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   } else {
     Triangulate(points, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
   }
+}
+
+bool Painter::FillAroundQuad(int count, const std::function<int(int)>& inner) {
+  // Sides that stray from upright by less than this are made upright: their ends move by no more than rounding does.
+  constexpr float kStraight = 0.01f;
+  const int firstVertex = mesh.batches.back().firstVertex;
+  const auto vertex = [&](int i) -> Mesh::Vertex& { return mesh.vertices[firstVertex + inner((i + count) % count)]; };
+  const auto at = [&](int i) { return vertex(i).position; };
+  // Along each axis, the two longest sides.
+  struct Side {
+    int from = -1;
+    float length = 0;
+  };
+  std::array<std::array<Side, 2>, 2> longest{};
+  for (int i = 0; i < count; ++i) {
+    const Vec2 step = at(i + 1) - at(i);
+    for (int axis = 0; axis < 2; ++axis) {
+      if (std::abs(axis == 0 ? step.y : step.x) >= kStraight) continue;
+      const Side side{i, std::abs(axis == 0 ? step.x : step.y)};
+      auto& two = longest[axis];
+      if (side.length > two[0].length) {
+        two = {side, two[0]};
+      } else if (side.length > two[1].length) {
+        two[1] = side;
+      }
+    }
+  }
+  // The quad between the two longest sides along one axis, where their ends line up across.
+  int first = -1;
+  int second = -1;
+  int along = 0;
+  float largest = 0;
+  for (int axis = 0; axis < 2; ++axis) {
+    const auto& [one, other] = longest[axis];
+    if (one.from < 0 || other.from < 0) continue;
+    const int low = std::min(one.from, other.from);
+    const int high = std::max(one.from, other.from);
+    const Vec2 across1 = at(high) - at(low + 1);
+    const Vec2 across2 = at(low) - at(high + 1);
+    if (std::abs(axis == 0 ? across1.x : across1.y) >= kStraight ||
+        std::abs(axis == 0 ? across2.x : across2.y) >= kStraight)
+      continue;
+    const float area = one.length * std::abs(axis == 0 ? across1.y : across1.x);
+    if (area > largest) {
+      largest = area;
+      first = low;
+      second = high;
+      along = axis;
+    }
+  }
+  if (first < 0) return false;
+  // Its corners, made upright.
+  const auto meet = [&](int a, int b, bool x) {
+    const float mean = ((x ? at(a).x : at(a).y) + (x ? at(b).x : at(b).y)) / 2;
+    (x ? vertex(a).position.x : vertex(a).position.y) = mean;
+    (x ? vertex(b).position.x : vertex(b).position.y) = mean;
+  };
+  meet(first, first + 1, along == 1);
+  meet(second, second + 1, along == 1);
+  meet(first + 1, second, along == 0);
+  meet(second + 1, first, along == 0);
+
+  const Pixel shade = vertex(0).color;
+  const Vec2 white = mesh.batches.back().white;
+  mesh.MarkPiece();
+  for (const int corner : {first, first + 1, second, second + 1}) mesh.Add({at(corner), shade, white});
+  const int quad = static_cast<int>(mesh.vertices.size()) - firstVertex - 4;
+  mesh.Quad(quad, quad + 1, quad + 2, quad + 3);
+  // The two sides beyond it, each fanned from its first corner.
+  for (const auto& [from, to] : {std::pair{first + 1, second}, std::pair{second + 1, first + count}}) {
+    for (int k = from + 1; k + 1 <= to; ++k)
+      mesh.Triangle(inner(from % count), inner(k % count), inner((k + 1) % count));
+  }
+  return true;
 }
 
 void Painter::StrokeTraced(Color color, float width, bool closed) {

@@ -2,9 +2,11 @@
 // them into one list of triangles for the renderer.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
+#include "engine/draw/atlas.h"
 #include "engine/draw/bitmap.h"
 #include "engine/draw/shape_cache.h"
 #include "engine/draw/sprite.h"
@@ -12,7 +14,6 @@
 
 namespace zorvane {
 
-class Atlas;
 struct Mesh;
 struct PlacedNode;
 namespace fonts {
@@ -60,6 +61,11 @@ class Painter {
   // Without `shapes`, every outline is traced afresh.
   Painter(Mesh& mesh, Atlas& atlas, ShapeCache* shapes, const Transform& screenToTarget, bool exact);
   void Begin(const PlacedNode& placed);
+  // The picture at the level for drawing it over `rect`, or null when it cannot be drawn.
+  const Atlas::Patch* PatchFor(Sprite sprite, const Rect& rect);
+  // Draws what lies inside `fan` of the picture that covers `rect`; `opaquePart` is where it is wholly opaque.
+  void Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
+            const Rect& opaquePart = {});
 
   // Readies `path`, `mitres` and `winding` for the next fill or stroke, from what was kept if it can.
   void Outline(ShapeCache::Kind kind, const Rect& rect, float radius);
@@ -67,6 +73,10 @@ class Painter {
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
   // `solid` is where the fill is opaque, if its colour is.
   void FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid = {});
+  // Fills a convex outline of one colour whose vertices `inner` gives, as an upright quad between its two longest
+  // parallel sides, which later opaque rectangles can cut, and a fan on either side of it. Returns false, having drawn
+  // nothing, when it has no such sides.
+  bool FillAroundQuad(int count, const std::function<int(int)>& inner);
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);

@@ -11,12 +11,20 @@ namespace {
 
 std::map<std::string, Sprite::File, std::less<>> files;
 
+// From pixels counted from the top left to fractions from the bottom left.
+Rect Fractions(const Rect& pixels, Vec2 size) {
+  if (pixels.Width() <= 0 || pixels.Height() <= 0) return {};
+  return {{pixels.min.x / size.x, 1 - pixels.max.y / size.y}, {pixels.max.x / size.x, 1 - pixels.min.y / size.y}};
+}
+
 void LookUp(Sprite::File& file) {
   file.path.clear();
+  file.opaque = {};
   for (const char* extension : {".png", ".jpg"}) {
     if (const auto size = Bitmap::SizeOf(file.key + extension)) {
       file.path = file.key + extension;
       file.pixels = *size;
+      if (const auto opaque = Bitmap::OpaqueRectOf(file.path)) file.opaque = Fractions(*opaque, *size);
       return;
     }
   }

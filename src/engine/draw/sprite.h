@@ -15,6 +15,8 @@ class Sprite {
     std::string key;
     std::string path;  // empty when there is no such picture
     Vec2 pixels;
+    // A rectangle where it is wholly opaque, in fractions of it from its bottom left; empty when unknown.
+    Rect opaque;
   };
 
   Sprite() = default;
@@ -32,6 +34,7 @@ class Sprite {
   const File& GetFile() const { return *file; }
   std::string Key() const { return file ? file->key : ""; }
   Vec2 Pixels() const { return file ? file->pixels : Vec2{}; }
+  Rect Opaque() const { return file ? file->opaque : Rect{}; }
 
   friend bool operator==(Sprite, Sprite) = default;
 

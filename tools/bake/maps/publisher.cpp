@@ -194,7 +194,7 @@ void Publish(World& world, Products& products) { Publisher(world, products).Publ
 // The key holds a hash of the picture, so it is a whole recipe.
 Job SceneryJob(const std::string& line, ArtLibrary& library, const std::string& origin) {
   const std::vector<std::string> words = Words(line);
-  return {origin, "scenery 1\n" + words[0], [words, &library](Products& products) {
+  return {origin, "scenery 1, opaque rect\n" + words[0], [words, &library](Products& products) {
             std::string colours;
             for (std::size_t index = 3; index < words.size(); ++index) colours += words[index] + " ";
             const Drawing drawing = library.Load(words[1]).Recoloured(ParsePalette(colours));
