@@ -9,7 +9,7 @@
 namespace zorvane {
 namespace {
 
-constexpr int kGlyphPageSize = Atlas::kGlyphPageSize;
+constexpr int kGlyphPageSize = Atlas::kPageSize / 2;
 constexpr int kWhiteSize = Atlas::kWhiteSize;
 constexpr int kPageSize = Atlas::kPageSize;
 constexpr int kLevelCount = Atlas::kLevelCount;

@@ -34,7 +34,6 @@ class Atlas {
  public:
   static constexpr int kLevelCount = 7;
   static constexpr int kPageSize = 2064;  // four map tiles of 512 with their borders
-  static constexpr int kGlyphPageSize = kPageSize / 2;
   static constexpr int kWhiteSize = 4;
 
   struct Patch {
