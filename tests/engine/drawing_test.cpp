@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/fonts.h"
 #include "engine/draw/image.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/painter.h"
@@ -166,6 +167,27 @@ TEST_F(DrawingTest, ALargePictureTakesRoomOnASharedPage) {
   EXPECT_NE(DrawExactly(large, 0), nullptr);
   EXPECT_EQ(atlas.GetCounts().pagesMade, before);
   EXPECT_LE(atlas.Bytes(), kTwoPages);
+}
+
+// Making a texture takes a frame several milliseconds, so a scene change holds a glyph page in reserve once the one in
+// use has letters on it: a scene's new text that runs past the page in use goes on without a texture made in a frame.
+TEST_F(DrawingTest, NewTextInAFrameNeedsNoTextureMadeThere) {
+  // From 20 to 61 pixels, the two letters at every size fill about one glyph page.
+  const auto drawLetters = [&](int firstSize, int lastSize) {
+    for (int size = firstSize; size <= lastSize; ++size) {
+      for (const char32_t letter : {U'M', U'W'}) {
+        ASSERT_NE(atlas.Glyph(fonts::Find(letter), size, 0).patch.texture, nullptr) << size;
+      }
+    }
+  };
+  atlas.BeginFrame();
+  drawLetters(20, 34);  // a fifth of the page
+  atlas.Trim();
+  const int made = atlas.GetCounts().pagesMade;
+  atlas.BeginFrame();
+  drawLetters(35, 66);  // the rest of it, and some
+  EXPECT_EQ(atlas.GetCounts().pagesMade, made);
+  EXPECT_LE(atlas.GetCounts().mostBytes, kTwoPages);
 }
 
 // The level is the one nearest the size on the screen: a picture is never shrunk by 1.67 or more, nor enlarged by

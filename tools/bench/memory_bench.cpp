@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <vector>
 
 #include "bench.h"
 #include "engine/draw/atlas.h"
@@ -33,20 +34,26 @@ double Megabytes(const std::string& field) {
 double Uploading(const Atlas& atlas) { return atlas.GetCounts().uploadSeconds - atlas.GetCounts().loadingSeconds; }
 
 // The lobby takes turns with the other scenes: every other time with the hunt, in each of the first 12 chapters in
-// turn, and in between with catch and the six arcade games. The last 200 changes repeat the first 200, so that the
-// peaks of the two halves compare like with like. Each scene runs 20 frames.
+// turn, and in between with catch and the six arcade games. The last 200 changes repeat the first 200. Each scene runs
+// 20 frames.
+//
+// Whether a long play takes more memory is measured change by change: the most in use while a round of two changes
+// runs, against the round of the first half that it repeats, the median of the 100 differences. The highest of 200
+// such moments depends on which pictures the threads happen to be decoding at once, and swings by several megabytes
+// from run to run in either half.
 void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
   constexpr int kChanges = 400;
+  constexpr int kRounds = kChanges / 2;
   constexpr int kFrames = 20;
   constexpr int kOtherScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::FindPicture);
   const Atlas& atlas = Renderer::Current().GetAtlas();
   malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << 5;
   double heapAtHalf = 0;
-  double mostInFirstHalf = 0;
   double mostUploading = 0;
-  for (int round = 0; round < kChanges / 2; ++round) {
-    const int step = round % (kChanges / 4);
+  std::vector<double> peaks;  // of each round
+  for (int round = 0; round < kRounds; ++round) {
+    std::ofstream("/proc/self/clear_refs") << 5;
+    const int step = round % (kRounds / 2);
     auto scene = ESceneType::FindPicture;
     if (step % 2 == 0) {
       User().userInfo.currentChapter = 1 + step / 2 % (kLastChapter - 1);
@@ -63,21 +70,19 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
       }
       Draw();
     }
-    // The peaks of the two halves are compared: what is in use at one moment depends on the scene.
-    if (round + 1 == kChanges / 4) {
-      heapAtHalf = mallinfo2().uordblks;
-      mostInFirstHalf = Megabytes("VmHWM");
-      std::ofstream("/proc/self/clear_refs") << 5;
-    }
+    peaks.push_back(Megabytes("VmHWM"));
+    if (round + 1 == kRounds / 2) heapAtHalf = mallinfo2().uordblks;
   }
-  const double mostInSecondHalf = Megabytes("VmHWM");
+  std::vector<double> growth;
+  for (int round = 0; round < kRounds / 2; ++round) growth.push_back(peaks[round + kRounds / 2] - peaks[round]);
+  std::nth_element(growth.begin(), growth.begin() + std::ssize(growth) / 2, growth.end());
   const std::string at = ", " + size.Name();
   constexpr double kMegabyte = 1 << 20;
-  table.Add("most memory in use over 400 scene changes" + at, std::max(mostInFirstHalf, mostInSecondHalf),
+  table.Add("most memory in use over 400 scene changes" + at, *std::max_element(peaks.begin(), peaks.end()),
             mostMegabytes, "MB");
   table.Add("heap gained over the last 200 of them" + at, (mallinfo2().uordblks - heapAtHalf) / kMegabyte, 5, "MB");
-  table.Add("the most memory in use over the last 200, against the first 200" + at, mostInSecondHalf - mostInFirstHalf,
-            5, "MB");
+  table.Add("the most memory in use at a change of the last 200, against the same of the first 200" + at,
+            growth[growth.size() / 2], 5, "MB");
   table.Add("the pictures' textures at their most, against their budget" + at, atlas.GetCounts().mostBytes / kMegabyte,
             atlas.Budget() / kMegabyte, "MB");
   table.Add("the most time a frame spends on uploads, but for a scene's load" + at, 1000 * mostUploading, 4, "ms");

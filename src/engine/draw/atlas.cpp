@@ -61,8 +61,8 @@ void Atlas::BeginFrame() {
   Finish();
 }
 
-// Textures are slow to make, so they are made before the first frame and while scenes load, up to the budget: room for
-// glyphs, so that new text needs no texture made in a frame, and the rest for pictures.
+// Textures are slow to make, so they are made before the first frame and while scenes load, up to the budget: a glyph
+// page held in reserve, so that new text needs no texture made in a frame, and the rest for pictures.
 void Atlas::MakePages() {
   if (!HasRoomForGlyphs() && Bytes() + PageBytes(kGlyphPageSize, kGlyphPageSize) <= budget)
     AddPage(kGlyphPageSize, kGlyphPageSize);
@@ -70,9 +70,8 @@ void Atlas::MakePages() {
 }
 
 bool Atlas::HasRoomForGlyphs() const {
-  return std::any_of(pages.begin(), pages.end(), [](const auto& page) {
-    return page->width == kGlyphPageSize && (page->use == Use::Free || page->used < kGlyphPageSize / 2);
-  });
+  return std::any_of(pages.begin(), pages.end(),
+                     [](const auto& page) { return page->width == kGlyphPageSize && page->use == Use::Free; });
 }
 
 const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exact) {
@@ -223,8 +222,8 @@ bool Atlas::Store(Job& job, bool inTime) {
 void Atlas::Trim() {
   // What the scene that is going drew no longer counts as being in sight.
   frame += 2;
-  // Glyphs are kept from scene to scene, as long as they take little of the budget: once their pages have no room to
-  // spare, another is made for the next scene, or past that share they are drawn afresh on the same textures.
+  // Glyphs are kept from scene to scene, as long as they take little of the budget: once the page held in reserve has
+  // been taken, another is made for the next scene, or past that share they are drawn afresh on the same textures.
   std::size_t glyphBytes = 0;
   for (const auto& page : pages) glyphBytes += page->width == kGlyphPageSize ? PageBytes(page->width, page->height) : 0;
   loading = true;

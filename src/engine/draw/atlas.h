@@ -94,10 +94,10 @@ class Atlas {
   enum class Use { Free, Glyphs, Pictures };
   static std::size_t PageBytes(int width, int height) { return sizeof(Pixel) * width * height; }
   // What a frame spends on copying decoded pictures into textures: at most this on what was decoded ahead of need,
-  // unless one takes longer by itself, and no more than the second on finer levels of what it draws. More than 4 ms
-  // would be seen.
+  // unless one takes longer by itself, and no more than the second on finer levels of what it draws, so that with the
+  // coarser levels that go in meanwhile a frame stays well under 4 ms, which would be seen.
   static constexpr double kStoreAheadSecondsPerFrame = 0.002;
-  static constexpr double kUploadSecondsPerFrame = 0.003;
+  static constexpr double kUploadSecondsPerFrame = 0.002;
   struct Request {
     const Sprite::File* file;
     bool grey;
@@ -163,7 +163,8 @@ class Atlas {
   void Uploaded(double seconds);
   Page& AddPage(int width, int height);
   void MakePages();
-  // Whether a glyph page is empty or half empty.
+  // Whether a glyph page is held in reserve, empty, for the new letters of a scene that fill the page in use: making a
+  // texture takes a frame 3 to 5 ms at the largest windows.
   bool HasRoomForGlyphs() const;
   void Evict(Page& page);
   // Forgets the picture in one slot, leaving the shelf as it is.
@@ -179,7 +180,8 @@ class Atlas {
   // were any.
   bool GiveBackOutOfSight(Page& page);
   void Destroy(Page& page);
-  // Gives back whole textures, none that is in sight, until `bytes` more fit in the budget. Returns whether they do.
+  // Gives back whole textures, none that is in sight, until `bytes` more fit in the budget, or none if they cannot.
+  // Returns whether they do.
   bool MakeRoom(std::size_t bytes);
   Job& Ask(const Request& request, bool urgent, bool kept);
   Job* Pending(const Request& request) const;

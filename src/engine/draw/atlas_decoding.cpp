@@ -8,6 +8,8 @@ namespace {
 constexpr int kLevelCount = Atlas::kLevelCount;
 // A frame or a scene's load that waits for pictures decodes them on this many threads, each holding a whole picture.
 constexpr std::size_t kMostDecodingThreads = 8;
+// What those threads may hold decoded beyond the picture that is stored next.
+constexpr std::size_t kMostDecodedAhead = 16 << 20;
 
 // The levels from `first` on, each with its border.
 std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first, int ahead) {
@@ -48,20 +50,69 @@ bool Atlas::LoadWanted() {
   return true;
 }
 
-// Runs the jobs on all cores, together with the workers that have begun some of them, and stores each as soon as it is
-// done, so that few decoded pictures wait at a time.
+// Runs the jobs on all cores, together with the workers that have begun some of them, and stores each in the order
+// asked as soon as it is done. Beyond the picture that is stored next, the threads hold only a few megabytes at once,
+// what they decode and what waits to be stored together, so that the memory of a load does not depend on which
+// pictures happen to be decoded first.
 void Atlas::RunNow(const std::vector<std::shared_ptr<Job>>& needed, bool inTime) {
   if (needed.empty()) return;
-  std::atomic<std::size_t> next = 0;
+  std::mutex mutex;
+  std::condition_variable room;
+  std::size_t next = 0;                          // the first that no thread has begun
+  std::size_t storing = 0;                       // the one that is stored next
+  std::size_t ahead = 0;                         // what those begun after it hold
+  std::vector<std::size_t> held(needed.size());  // of that, by each
   const auto decodeSome = [&] {
-    for (std::size_t i; (i = next++) < needed.size();) needed[i]->Run();
+    for (;;) {
+      std::size_t i = 0;
+      {
+        std::unique_lock lock(mutex);
+        room.wait(lock, [&] {
+          return next == needed.size() || next == storing ||
+                 ahead + needed[next]->DecodingBytes() + needed[next]->DecodedBytes() <= kMostDecodedAhead;
+        });
+        if (next == needed.size()) return;
+        i = next++;
+        if (i != storing) ahead += held[i] = needed[i]->DecodingBytes() + needed[i]->DecodedBytes();
+      }
+      needed[i]->Run();
+      {
+        // What decoding took beyond the levels is given back; nothing is held for the one stored next.
+        const std::scoped_lock lock(mutex);
+        const std::size_t decoding = std::min(held[i], needed[i]->DecodingBytes());
+        held[i] -= decoding;
+        ahead -= decoding;
+      }
+      room.notify_all();
+    }
   };
   std::vector<std::jthread> threads(std::min<std::size_t>(kMostDecodingThreads, needed.size()));
   for (auto& thread : threads) thread = std::jthread(decodeSome);
   for (const auto& job : needed) {
     job->done.wait();
     Finish(*job, inTime);
+    {
+      const std::scoped_lock lock(mutex);
+      if (++storing < needed.size()) ahead -= std::exchange(held[storing], 0);
+    }
+    room.notify_all();
   }
+}
+
+std::size_t Atlas::Job::DecodedBytes() const {
+  const auto [width, height] = request.file->pixels;
+  std::size_t bytes = 0;
+  for (int level = request.level; level < kLevelCount && level <= request.level + ahead; ++level) {
+    const int scale = 1 << level;
+    bytes += PageBytes((static_cast<int>(width) + scale - 1) / scale + 2,
+                       (static_cast<int>(height) + scale - 1) / scale + 2);
+  }
+  return bytes;
+}
+
+std::size_t Atlas::Job::DecodingBytes() const {
+  // The file's own decoder gives the whole picture, which is copied once before it is halved.
+  return 2 * PageBytes(static_cast<int>(request.file->pixels.x), static_cast<int>(request.file->pixels.y));
 }
 
 void Atlas::Finish() {

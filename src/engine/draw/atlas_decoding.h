@@ -34,6 +34,9 @@ struct Atlas::Job {
     return request.grey == other.grey && request.level <= other.level && other.level <= request.level + ahead;
   }
   bool IsDone() const { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+  // What the levels take once decoded, and what decoding takes besides while it lasts, from the picture's size.
+  std::size_t DecodedBytes() const;
+  std::size_t DecodingBytes() const;
   // Decodes the levels, unless someone else has begun to; `counter` counts their bytes while they wait to be stored.
   void Run(std::atomic<std::size_t>* counter = nullptr);
 };

@@ -159,10 +159,15 @@ bool Atlas::MakeRoom(std::size_t bytes) {
     });
     return std::tuple{!page.huge, !empty, page.lastDrawn};
   };
+  const auto givable = [&](const Page& page) { return page.use == Use::Free || OutOfSight(page); };
+  // Nothing is given back for room that cannot be made.
+  std::size_t spare = 0;
+  for (const auto& page : pages) spare += givable(*page) ? PageBytes(page->width, page->height) : 0;
+  if (Bytes() + bytes > budget + spare) return false;
   while (Bytes() + bytes > budget) {
     Page* given = nullptr;
     for (auto& page : pages) {
-      if (page->use != Use::Free && !OutOfSight(*page)) continue;
+      if (!givable(*page)) continue;
       if (!given || rank(*page) < rank(*given)) given = page.get();
     }
     if (!given) return false;
