@@ -237,6 +237,8 @@ void DataManager::CheckAndChargeEnergy() {
   }
   info.dtLastGetEnergy(info.foEnergy == rules.EnergyMaxCount ? now : due);
   Save(ESaveData::UserInfo);
+  // Counters that follow changes show the charge, as they show a reward.
+  OnReflashRewardCount.Fire(EItemClass::FOEnergy);
 }
 
 void DataManager::ConsumeEnergy(int amount) {

@@ -142,10 +142,16 @@ TEST_F(PlayerRulesTest, EnergyChargesFromTheMomentItDropsBelowTheMaximum) {
     EXPECT_EQ(info.foEnergy, energy);
     EXPECT_EQ(info.dtLastGetEnergy(), now.AddMinutes(minutesToCharge)) << energy;
   };
+  // A charge is announced, so that a counter open on the screen (the shop's) shows it; a check with none due is not.
+  int announced = 0;
+  data.OnReflashRewardCount.Subscribe(&data,
+                                      [&](EItemClass itemClass) { announced += itemClass == EItemClass::FOEnergy; });
   info.foEnergy = 2;
   info.dtLastGetEnergy(now.AddMinutes(-95));
   data.CheckAndChargeEnergy();
   expect(6, 25);
+  data.CheckAndChargeEnergy();
+  EXPECT_EQ(announced, 1);
   data.ConsumeEnergy(1);
   expect(5, 25);
   info.dtLastGetEnergy(now.AddDays(-9));

@@ -13,6 +13,8 @@ constexpr float kTailLength = 46;
 constexpr Vec2 kRoom{1200, 2000};
 // How far from the screen's edges and the controls a bubble keeps, in screen pixels.
 constexpr float kClearance = 4;
+// How far a sum may miss an edge that it was meant to reach, in screen pixels.
+constexpr float kTouching = 0.01f;
 
 // Within these camera sizes a bubble keeps its size on the screen; beyond them it zooms with the map.
 constexpr float kNearest = 7;
@@ -40,24 +42,20 @@ class KeepsClear : public Component {
     Node& bubble = GetNode();
     bubble.position = {0, kTailLength};
     const Camera& camera = Camera::Main();
-    const Transform toScreen = camera.WorldToScreenTransform() * bubble.Parent()->WorldTransform();
-    const Rect screen = camera.WorldOnScreen().Grown(-kClearance);
-    const std::vector<Rect> controls = OverTheMap::ScreenRects();
-    const Vec2 point = toScreen({});
-    const bool inSight = screen.Contains(point) &&
-                         std::ranges::none_of(controls, [&](const Rect& rect) { return rect.Contains(point); });
-    if (!inSight && !evenOutOfSight) return;
-
     const PointerTarget* target = bubble.Get<PointerTarget>();
     const Rect local = bubble.LocalRect();
     const Rect drawn{local.min - target->overhang.min, local.max + target->overhang.max};
     const Transform bubbleToScreen = camera.WorldToScreenTransform() * bubble.WorldTransform();
     const Rect onScreen = bubbleToScreen.Bounds(drawn);
+    // One that would not show at all stays on its point; any part of it in the window brings the whole of it in.
+    if (!evenOutOfSight && !camera.WorldOnScreen().Overlaps(onScreen)) return;
+
+    const Rect screen = camera.WorldOnScreen().Grown(-kClearance);
     std::vector<Rect> apart;
-    for (const Rect& rect : controls) apart.push_back(rect.Grown(kClearance));
+    for (const Rect& rect : OverTheMap::ScreenRects()) apart.push_back(rect.Grown(kClearance));
     const std::optional<Vec2> move = MoveIntoFreeScreen(onScreen, screen, apart);
     if (!move || *move == Vec2{}) return;
-    const Transform fromScreen = toScreen.Inverse();
+    const Transform fromScreen = (camera.WorldToScreenTransform() * bubble.Parent()->WorldTransform()).Inverse();
     bubble.position += fromScreen(onScreen.Centre() + *move) - fromScreen(onScreen.Centre());
   }
 };
@@ -86,42 +84,42 @@ void OverTheMap::OnEnable() { Shown().push_back(this); }
 void OverTheMap::OnDisable() { std::erase(Shown(), this); }
 
 std::vector<Rect> OverTheMap::ScreenRects() {
-  const Transform toScreen = Camera::Main().WorldToScreenTransform();
+  const Camera& camera = Camera::Main();
+  const Transform toScreen = camera.WorldToScreenTransform();
   std::vector<Rect> rects;
-  for (const OverTheMap* group : Shown()) rects.push_back(toScreen.Bounds(group->GetNode().WorldRect()));
+  for (const OverTheMap* group : Shown()) {
+    Rect rect = toScreen.Bounds(group->GetNode().WorldRect());
+    if (group->toTheBottom) rect.min.y = std::min(rect.min.y, camera.WholeWindow().min.y);
+    rects.push_back(rect);
+  }
   return rects;
 }
 
+void OverTheMapToTheBottom(Node& node) { node.AddComponent<OverTheMap>().toTheBottom = true; }
+
 std::optional<Vec2> MoveIntoFreeScreen(const Rect& rect, const Rect& screen, const std::vector<Rect>& controls) {
+  // A move that only touches an edge fits, though its sums come out a little off.
+  const Rect within = screen.Grown(kTouching);
   const auto fits = [&](Vec2 move) {
     const Rect moved = rect.Moved(move);
-    return screen.Contains(moved.min) && screen.Contains(moved.max) &&
-           std::ranges::none_of(controls, [&](const Rect& control) { return control.Overlaps(moved); });
+    return within.Contains(moved.min) && within.Contains(moved.max) &&
+           std::ranges::none_of(controls,
+                                [&](const Rect& control) { return control.Grown(-kTouching).Overlaps(moved); });
   };
-  // Each way out of the screen's edges and of each control it meets, and out of whatever that move meets in turn.
-  const auto waysOut = [&](Vec2 move, std::vector<Vec2>& ways) {
-    const Rect moved = rect.Moved(move);
-    if (moved.min.x < screen.min.x) ways.push_back(move + Vec2{screen.min.x - moved.min.x, 0});
-    if (moved.max.x > screen.max.x) ways.push_back(move + Vec2{screen.max.x - moved.max.x, 0});
-    if (moved.min.y < screen.min.y) ways.push_back(move + Vec2{0, screen.min.y - moved.min.y});
-    if (moved.max.y > screen.max.y) ways.push_back(move + Vec2{0, screen.max.y - moved.max.y});
-    for (const Rect& control : controls) {
-      if (!control.Overlaps(moved)) continue;
-      ways.push_back(move + Vec2{control.min.x - moved.max.x, 0});
-      ways.push_back(move + Vec2{control.max.x - moved.min.x, 0});
-      ways.push_back(move + Vec2{0, control.min.y - moved.max.y});
-      ways.push_back(move + Vec2{0, control.max.y - moved.min.y});
-    }
-  };
-  std::vector<Vec2> tried{{}};
-  for (int depth = 0, from = 0; depth < 3; ++depth) {
-    const int to = static_cast<int>(tried.size());
-    for (int i = from; i < to; ++i) waysOut(tried[i], tried);
-    from = to;
+  // The nearest place that fits is where the rectangle stays, or else on the edge of the screen or of a control: then
+  // each of its two steps either lays one of the rectangle's edges on one of those edges or is nothing.
+  std::vector<float> across{0, screen.min.x - rect.min.x, screen.max.x - rect.max.x};
+  std::vector<float> up{0, screen.min.y - rect.min.y, screen.max.y - rect.max.y};
+  for (const Rect& control : controls) {
+    across.insert(across.end(), {control.min.x - rect.max.x, control.max.x - rect.min.x});
+    up.insert(up.end(), {control.min.y - rect.max.y, control.max.y - rect.min.y});
   }
   std::optional<Vec2> best;
-  for (const Vec2 move : tried) {
-    if (fits(move) && (!best || move.Length() < best->Length())) best = move;
+  for (const float x : across) {
+    for (const float y : up) {
+      const Vec2 move{x, y};
+      if ((!best || move.Length() < best->Length()) && fits(move)) best = move;
+    }
   }
   return best;
 }

@@ -13,8 +13,8 @@ inline constexpr float kBubbleZoom = 8;
 
 // A canvas for the world, whose position is the point that its bubbles' tails touch.
 ui::View MapBubbleFrame(ui::Views bubbles);
-// Stands a bubble on the frame's point. One that takes taps moves aside, as little as it can, while its point is in
-// sight but it would lie under a control or past the screen's edge.
+// Stands a bubble on the frame's point. One that takes taps, wherever any of it would show, moves as little as it can
+// to stand whole within the screen and clear of every control; one that would not show at all stays on its point.
 void StandsOnPoint(Node& bubble);
 // The same, but it moves into sight wherever its point is.
 void StandsInSight(Node& bubble);
@@ -27,7 +27,12 @@ class OverTheMap : public Component {
 
   // Of those that are shown, in screen pixels.
   static std::vector<Rect> ScreenRects();
+
+  // The group's plate goes on below it to the window's bottom edge, over the room left for a banner.
+  bool toTheBottom = false;
 };
+// The same, for a group whose plate goes on to the window's bottom edge.
+void OverTheMapToTheBottom(Node& node);
 
 // Where a rectangle may go: the smallest move that takes it within `screen` and clear of every one of `controls`, or
 // none when there is no such move near it.

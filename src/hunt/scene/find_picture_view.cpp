@@ -2,6 +2,7 @@
 #include "hunt/list/find_object_item_scroll_view.h"
 #include "hunt/list/find_wembel_effect_group.h"
 #include "hunt/list/object_list_view.h"
+#include "hunt/quests/map_bubble.h"
 #include "hunt/quests/open_map_bubble.h"
 #include "hunt/quests/quest_list.h"
 #include "hunt/scene/chapter_mission_button.h"
@@ -20,7 +21,7 @@ ui::View ListView(FindObjectItemScrollView& list) {
 ui::View NextChapterButton(FindPictureManager& scene) {
   return theme::Button(Str::HuntNextChapter, ACTION(scene, OnClickNextChapter), {.width = 660}) |
          ui::Plays(theme::Pulse()) | ui::Anchor(ui::kBottom) | ui::Margin(0, kObjectListHeight + 290) |
-         FIELD(scene, objNextChapterButton) | ui::Hidden;
+         ui::Has<OverTheMap> | FIELD(scene, objNextChapterButton) | ui::Hidden;
 }
 
 }  // namespace

@@ -21,11 +21,13 @@ constexpr float kColumnsTop = 270;
 
 ui::View TopBar(HuntSceneManager& scene) {
   ui::View shop = theme::RoundButton("Ui/Symbol/Shop", ACTION(scene, OnClickShop, EShopTab::FindItem), theme::kOrange) |
-                  ui::With(BadgeDot(ENotifyType::Shop));
-  return ui::Row(theme::RoundButton("Ui/Symbol/Home", ACTION(scene, OnClickLobby)),
-                 EnergyDisplayView() | FIELD(scene, objEnergyGroup) | ui::Margin(60, 0, 0, 14), ui::Spacer(), shop,
-                 theme::RoundButton("Ui/Symbol/Settings", ACTION(scene, OnClickSetting))) |
-         ui::Gap(theme::kGap) | ui::FillX | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin) | ui::Has<OverTheMap>;
+                  ui::With(BadgeDot(ENotifyType::Shop)) | ui::Has<OverTheMap>;
+  // Each control is marked on its own: the map shows between them, and a bubble may stand there.
+  return ui::Row(theme::RoundButton("Ui/Symbol/Home", ACTION(scene, OnClickLobby)) | ui::Has<OverTheMap>,
+                 EnergyDisplayView() | FIELD(scene, objEnergyGroup) | ui::Margin(60, 0, 0, 14) | ui::Has<OverTheMap>,
+                 ui::Spacer(), shop,
+                 theme::RoundButton("Ui/Symbol/Settings", ACTION(scene, OnClickSetting)) | ui::Has<OverTheMap>) |
+         ui::Gap(theme::kGap) | ui::FillX | ui::Anchor(ui::kTop) | ui::Margin(theme::kMargin);
 }
 
 ui::View ChapterLabel(HuntSceneManager& scene) {
@@ -66,7 +68,7 @@ ui::View Controls(HuntSceneManager& scene, FindTools& tools, HuntSceneParts& par
   ui::View toolButtons = ToolButtonsView(tools) | ui::Anchor(ui::kBottomRight) |
                          ui::Margin(theme::kMargin, kObjectListHeight + 36) | ui::Has<OverTheMap>;
   return ui::Stack(TopBar(scene), left, right, TestButtons(scene), toolButtons,
-                   std::move(parts.objectList) | ui::Has<OverTheMap> | FIELD(scene, objectList), parts.overlay) |
+                   std::move(parts.objectList) | OverTheMapToTheBottom | FIELD(scene, objectList), parts.overlay) |
          ui::Fill | ui::Has<BannerAdsArea>;
 }
 
