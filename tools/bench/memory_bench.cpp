@@ -38,9 +38,9 @@ double Uploading(const Atlas& atlas) { return atlas.GetCounts().uploadSeconds - 
 // 20 frames.
 //
 // Whether a long play takes more memory is measured change by change: the most in use while a round of two changes
-// runs, against the round of the first half that it repeats, the median of the 100 differences. The highest of 200
-// such moments depends on which pictures the threads happen to be decoding at once, and swings by several megabytes
-// from run to run in either half.
+// runs, and the heap in use after it, against the round of the first half that it repeats, the median of the 100
+// differences. What is in use at any one moment depends on which pictures the threads happen to be decoding then, and
+// swings by several megabytes from run to run; memory that a long play keeps shows in every difference.
 void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegabytes) {
   constexpr int kChanges = 400;
   constexpr int kRounds = kChanges / 2;
@@ -48,9 +48,10 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
   constexpr int kOtherScenes = ToInt(ESceneType::Rhythm) - ToInt(ESceneType::FindPicture);
   const Atlas& atlas = Renderer::Current().GetAtlas();
   malloc_trim(0);
-  double heapAtHalf = 0;
+  constexpr double kMegabyte = 1 << 20;
   double mostUploading = 0;
   std::vector<double> peaks;  // of each round
+  std::vector<double> heaps;  // after each round
   for (int round = 0; round < kRounds; ++round) {
     std::ofstream("/proc/self/clear_refs") << 5;
     const int step = round % (kRounds / 2);
@@ -71,18 +72,22 @@ void MeasureSceneChanges(bench::Table& table, WindowSize size, double mostMegaby
       Draw();
     }
     peaks.push_back(Megabytes("VmHWM"));
-    if (round + 1 == kRounds / 2) heapAtHalf = mallinfo2().uordblks;
+    heaps.push_back(mallinfo2().uordblks / kMegabyte);
   }
-  std::vector<double> growth;
-  for (int round = 0; round < kRounds / 2; ++round) growth.push_back(peaks[round + kRounds / 2] - peaks[round]);
-  std::nth_element(growth.begin(), growth.begin() + std::ssize(growth) / 2, growth.end());
+  const auto growth = [](const std::vector<double>& rounds) {
+    std::vector<double> differences;
+    for (int round = 0; round < kRounds / 2; ++round)
+      differences.push_back(rounds[round + kRounds / 2] - rounds[round]);
+    std::nth_element(differences.begin(), differences.begin() + std::ssize(differences) / 2, differences.end());
+    return differences[differences.size() / 2];
+  };
   const std::string at = ", " + size.Name();
-  constexpr double kMegabyte = 1 << 20;
   table.Add("most memory in use over 400 scene changes" + at, *std::max_element(peaks.begin(), peaks.end()),
             mostMegabytes, "MB");
-  table.Add("heap gained over the last 200 of them" + at, (mallinfo2().uordblks - heapAtHalf) / kMegabyte, 5, "MB");
-  table.Add("the most memory in use at a change of the last 200, against the same of the first 200" + at,
-            growth[growth.size() / 2], 5, "MB");
+  table.Add("the heap in use after a change of the last 200, against the same of the first 200" + at, growth(heaps), 5,
+            "MB");
+  table.Add("the most memory in use at a change of the last 200, against the same of the first 200" + at, growth(peaks),
+            5, "MB");
   table.Add("the pictures' textures at their most, against their budget" + at, atlas.GetCounts().mostBytes / kMegabyte,
             atlas.Budget() / kMegabyte, "MB");
   table.Add("the most time a frame spends on uploads, but for a scene's load" + at, 1000 * mostUploading, 4, "ms");
