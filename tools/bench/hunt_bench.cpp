@@ -89,7 +89,7 @@ void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, doubl
     const double raster = Timed([&] { Renderer::Current().Rasterise(*mesh); });
     rasterising += raster;
     whole.push_back(logic.back() + raster);
-    screensFilled += mesh->FilledArea(window) / (window.x * window.y);
+    screensFilled += Renderer::Current().FilledArea() / (window.x * window.y);
   }
   Push(InputEvent::Kind::TouchUp, grip);
   const Renderer::AtlasCounts after = Renderer::Current().GetAtlasCounts();

@@ -288,18 +288,25 @@ void Mesh::AddExtras() {
   pieces.clear();
 }
 
-double Mesh::FilledArea(Vec2 target) const {
-  const Rect whole{{}, target};
-  double area = clears ? whole.Width() * whole.Height() : 0;
-  for (int b = start.batch; b < std::ssize(batches); ++b) {
-    const Batch& batch = batches[b];
+double Mesh::FilledArea(Vec2 target) const { return FilledArea(target, {static_cast<int>(batches.size()), 0}); }
+
+double Mesh::FilledArea(Vec2 target, Place end) const {
+  double area = clears ? double(target.x) * target.y : 0;
+  for (int b = start.batch; b < std::ssize(batches) && b <= end.batch; ++b) {
     const int indexEnd = b + 1 == std::ssize(batches) ? static_cast<int>(indices.size()) : batches[b + 1].firstIndex;
-    const Rect clip = batch.style.clip.Intersection(whole);
-    if (clip.Width() <= 0 || clip.Height() <= 0) continue;
-    const auto at = [&](int i) { return vertices[batch.firstVertex + indices[i]].position; };
-    for (int i = b == start.batch ? start.index : batch.firstIndex; i + 2 < indexEnd; i += 3)
-      area += ClippedArea(at(i), at(i + 1), at(i + 2), clip);
+    area += AreaOf(b, b == start.batch ? start.index : batches[b].firstIndex, b == end.batch ? end.index : indexEnd,
+                   target);
   }
+  return area;
+}
+
+double Mesh::AreaOf(int b, int firstIndex, int indexEnd, Vec2 target) const {
+  const Batch& batch = batches[b];
+  const Rect clip = batch.style.clip.Intersection({{}, target});
+  if (clip.Width() <= 0 || clip.Height() <= 0) return 0;
+  const auto at = [&](int i) { return vertices[batch.firstVertex + indices[i]].position; };
+  double area = 0;
+  for (int i = firstIndex; i + 2 < indexEnd; i += 3) area += ClippedArea(at(i), at(i + 1), at(i + 2), clip);
   return area;
 }
 

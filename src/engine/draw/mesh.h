@@ -61,10 +61,19 @@ struct Mesh {
   // Where drawing starts, and whether the target is cleared before.
   Place start;
   bool clears = true;
+  // The first batch of the interface, drawn over the world; -1 while there is none.
+  int firstInterfaceBatch = -1;
 
   void Use(const Style& style, Vec2 white) {
     if (!batches.empty() && batches.back().style == style) return;
     batches.push_back({style, white, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
+  }
+  // Says that what follows is the interface, which starts a batch of its own.
+  void StartInterface() {
+    if (firstInterfaceBatch >= 0) return;
+    batches.push_back({batches.back().style, batches.back().white, static_cast<int>(vertices.size()),
+                       static_cast<int>(indices.size())});
+    firstInterfaceBatch = static_cast<int>(batches.size()) - 1;
   }
   int Add(const Vertex& vertex) {
     vertices.push_back(vertex);
@@ -91,6 +100,10 @@ struct Mesh {
   void CutHidden(Vec2 target);
   // The pixels that drawing it fills on a target of that size, counting the clearing, as often as they are filled.
   double FilledArea(Vec2 target) const;
+  // The same, of what is drawn before `end`.
+  double FilledArea(Vec2 target, Place end) const;
+  // The pixels that the triangles of a batch from `firstIndex` to `indexEnd` fill, within its clipping and the target.
+  double AreaOf(int batch, int firstIndex, int indexEnd, Vec2 target) const;
 
   void Triangle(int a, int b, int c) {
     indices.push_back(a);
@@ -111,7 +124,8 @@ struct Mesh {
     const auto sameBatch = [](const Batch& a, const Batch& b) {
       return a.style == b.style && a.white == b.white && a.firstVertex == b.firstVertex && a.firstIndex == b.firstIndex;
     };
-    return start == other.start && clears == other.clears && indices == other.indices &&
+    return start == other.start && clears == other.clears && firstInterfaceBatch == other.firstInterfaceBatch &&
+           indices == other.indices &&
            std::equal(vertices.begin(), vertices.end(), other.vertices.begin(), other.vertices.end(), sameVertex) &&
            std::equal(batches.begin(), batches.end(), other.batches.begin(), other.batches.end(), sameBatch);
   }
@@ -124,6 +138,7 @@ struct Mesh {
     pieces.clear();
     start = {};
     clears = true;
+    firstInterfaceBatch = -1;
   }
 
  private:

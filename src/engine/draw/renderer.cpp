@@ -7,6 +7,7 @@
 #include "engine/draw/atlas.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/graphic.h"
+#include "engine/draw/layer.h"
 #include "engine/draw/mesh.h"
 #include "engine/draw/painter.h"
 #include "platform/settings.h"
@@ -38,6 +39,12 @@ struct Renderer::State {
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
   std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target{nullptr, SDL_DestroyTexture};
   Vec2 targetSize;
+  // The interface that stays as it was, drawn once; see Layer.
+  std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> layerTexture{nullptr, SDL_DestroyTexture};
+  Vec2 layerSize;
+  Vec2 layerTextureSize;
+  Layer layer;
+  const Mesh* layered = nullptr;  // the mesh of the layer's last plan
   std::unique_ptr<Atlas> atlas;
   Mesh mesh;
   ShapeCache shapes;
@@ -81,9 +88,10 @@ bool Renderer::DrawToWindow(bool again) {
   if (!again && changes == state->shownChanges && size == state->shownSize && state->mesh.SameAs(state->shown))
     return false;
   SDL_SetRenderTarget(state->renderer.get(), nullptr);
-  Submit(state->mesh);
+  Submit(state->mesh, &Decide(state->mesh, size));
   SDL_RenderPresent(state->renderer.get());
   std::swap(state->mesh, state->shown);
+  state->layered = &state->shown;
   state->shownChanges = changes;
   state->shownSize = size;
   return true;
@@ -111,14 +119,27 @@ const Mesh& Renderer::BuildFrame() {
 
 void Renderer::Rasterise(const Mesh& mesh) {
   const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
-  DrawOffScreen(mesh, whole.w, whole.h);
+  DrawOffScreen(mesh, whole.w, whole.h, &Decide(mesh, {whole.w, whole.h}));
+  state->layered = &mesh;
   ReadBack(1, 1);
 }
 
-Bitmap Renderer::Picture(const Mesh& mesh) {
+Bitmap Renderer::Picture(const Mesh& mesh, bool throughLayer) {
   const SDL_Rect whole = Rounded({{}, Camera::Main().WindowSize()});
-  DrawOffScreen(mesh, whole.w, whole.h);
+  DrawOffScreen(mesh, whole.w, whole.h, throughLayer ? &Decide(mesh, {whole.w, whole.h}) : nullptr);
+  if (throughLayer) state->layered = &mesh;
   return ReadBack(whole.w, whole.h);
+}
+
+double Renderer::FilledArea() const {
+  if (!state || !state->layered) return 0;
+  return state->layer.FilledArea(*state->layered, state->layerSize);
+}
+
+const Layer::Plan& Renderer::Decide(const Mesh& mesh, Vec2 size) {
+  const Layer::Plan& plan = state->layer.Decide(mesh, size, state->atlas->GetCounts().changes);
+  state->layerSize = size;
+  return plan;
 }
 
 void Renderer::Expect(std::vector<ExpectedPicture> pictures) {
@@ -141,6 +162,10 @@ Atlas& Renderer::GetAtlas() { return *Started().atlas; }
 
 void Renderer::Trim() {
   if (!state) return;
+  state->layer.Drop();
+  state->layerTexture.reset();
+  state->layerTextureSize = {};
+  state->layered = nullptr;
   state->shapes.Clear();
   state->atlas->SetScreenSize(Camera::Main().ScreenSize());
   state->atlas->Trim();
@@ -177,6 +202,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
           __builtin_prefetch(reinterpret_cast<const char*>(graphic) + 64);
         }
       }
+      if (placed.canvasOrder != SceneWalk::kWorldOrder) mesh.StartInterface();
       for (const Graphic* graphic : placed.node->Graphics()) {
         if (!graphic->IsEnabled()) continue;
         painter.Begin(placed);
@@ -189,43 +215,88 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   mesh.CutHidden(targetSize);
 }
 
-void Renderer::Submit(const Mesh& mesh) {
+void Renderer::Draw(const Mesh& mesh, int b, int firstIndex, int indexEnd) {
   SDL_Renderer* renderer = state->renderer.get();
+  const Mesh::Batch& batch = mesh.batches[b];
+  const int vertexEnd =
+      b + 1 == std::ssize(mesh.batches) ? static_cast<int>(mesh.vertices.size()) : mesh.batches[b + 1].firstVertex;
+  const SDL_Rect clip = Rounded(batch.style.clip);
+  if (indexEnd <= firstIndex || clip.w <= 0 || clip.h <= 0) return;
+
+  const SDL_BlendMode blend = batch.style.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  if (batch.style.texture) SDL_SetTextureBlendMode(batch.style.texture, blend);
+  SDL_RenderSetClipRect(renderer, &clip);
+  const Mesh::Vertex& vertex = mesh.vertices[batch.firstVertex];
+  constexpr int kStride = sizeof(Mesh::Vertex);
+  SDL_RenderGeometryRaw(renderer, batch.style.texture, &vertex.position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
+                        vertexEnd - batch.firstVertex, &mesh.indices[firstIndex], indexEnd - firstIndex, sizeof(int));
+}
+
+void Renderer::Submit(const Mesh& mesh, const Layer::Plan* plan) {
+  SDL_Renderer* renderer = state->renderer.get();
+  const bool layered = plan && plan->used;
+  if (layered && plan->redraw) DrawLayer(mesh);
   SDL_RenderSetClipRect(renderer, nullptr);
   if (mesh.clears) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
   }
 
-  for (std::size_t i = mesh.start.batch; i < mesh.batches.size(); ++i) {
-    const Mesh::Batch& batch = mesh.batches[i];
-    const bool isLast = i + 1 == mesh.batches.size();
-    const int vertexEnd = isLast ? static_cast<int>(mesh.vertices.size()) : mesh.batches[i + 1].firstVertex;
-    const int indexEnd = isLast ? static_cast<int>(mesh.indices.size()) : mesh.batches[i + 1].firstIndex;
-    const int firstIndex = static_cast<int>(i) == mesh.start.batch ? mesh.start.index : batch.firstIndex;
-    const SDL_Rect clip = Rounded(batch.style.clip);
-    if (indexEnd == firstIndex || clip.w <= 0 || clip.h <= 0) continue;
-
-    const SDL_BlendMode blend = batch.style.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend();
-    SDL_SetRenderDrawBlendMode(renderer, blend);
-    if (batch.style.texture) SDL_SetTextureBlendMode(batch.style.texture, blend);
-    SDL_RenderSetClipRect(renderer, &clip);
-    const Mesh::Vertex& vertex = mesh.vertices[batch.firstVertex];
-    constexpr int kStride = sizeof(Mesh::Vertex);
-    SDL_RenderGeometryRaw(renderer, batch.style.texture, &vertex.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&vertex.color), kStride, &vertex.uv.x, kStride,
-                          vertexEnd - batch.firstVertex, &mesh.indices[firstIndex], indexEnd - firstIndex, sizeof(int));
+  // Up to the interface, or all of it.
+  const Mesh::Place end = layered ? plan->at : Mesh::Place{static_cast<int>(mesh.batches.size()), 0};
+  for (int b = mesh.start.batch; b < std::ssize(mesh.batches) && b <= end.batch; ++b) {
+    const int indexEnd =
+        b + 1 == std::ssize(mesh.batches) ? static_cast<int>(mesh.indices.size()) : mesh.batches[b + 1].firstIndex;
+    Draw(mesh, b, b == mesh.start.batch ? mesh.start.index : mesh.batches[b].firstIndex,
+         b == end.batch ? end.index : indexEnd);
   }
+  if (!layered) return;
+
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_Texture* texture = state->layerTexture.get();
+  SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+  for (const Rect& rect : state->layer.Shown()) {
+    const SDL_Rect area = Rounded(rect);
+    SDL_RenderCopy(renderer, texture, &area, &area);
+  }
+  for (const Layer::Span& span : plan->direct) Draw(mesh, span.batch, span.firstIndex, span.indexEnd);
 }
 
-void Renderer::DrawOffScreen(const Mesh& mesh, int width, int height) {
+void Renderer::DrawLayer(const Mesh& mesh) {
+  SDL_Renderer* renderer = state->renderer.get();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  int width = 0;
+  int height = 0;
+  if (target) {
+    SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+  } else {
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+  }
+  if (!state->layerTexture || state->layerTextureSize != Vec2{width, height}) {
+    state->layerTexture.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+    SDL_SetTextureScaleMode(state->layerTexture.get(), SDL_ScaleModeNearest);
+    state->layerTextureSize = {width, height};
+  }
+  SDL_SetRenderTarget(renderer, state->layerTexture.get());
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  for (const Layer::Span& span : state->layer.Kept()) Draw(mesh, span.batch, span.firstIndex, span.indexEnd);
+  SDL_SetRenderTarget(renderer, target);
+}
+
+void Renderer::DrawOffScreen(const Mesh& mesh, int width, int height, const Layer::Plan* plan) {
   SDL_Renderer* renderer = Started().renderer.get();
   if (state->targetSize != Vec2{width, height}) {
     state->target.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
     state->targetSize = {width, height};
   }
   SDL_SetRenderTarget(renderer, state->target.get());
-  Submit(mesh);
+  Submit(mesh, plan);
 }
 
 Bitmap Renderer::ReadBack(int width, int height) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/draw/bitmap.h"
+#include "engine/draw/layer.h"
 #include "engine/draw/sprite.h"
 
 namespace zorvane {
@@ -14,7 +15,6 @@ namespace zorvane {
 class Atlas;
 class Node;
 class Window;
-struct Mesh;
 
 class Renderer {
  public:
@@ -35,8 +35,11 @@ class Renderer {
   // set.
   const Mesh& BuildFrame();
   void Rasterise(const Mesh& mesh);
-  // The pixels that the mesh gives at the window's size.
-  Bitmap Picture(const Mesh& mesh);
+  // The pixels that the mesh gives at the window's size; `throughLayer` draws it as a frame for the window is drawn,
+  // with what stayed as in the mesh before laid over from a texture.
+  Bitmap Picture(const Mesh& mesh, bool throughLayer = false);
+  // The pixels that the last frame drawn for the window, or rasterised, filled, as often as they were filled.
+  double FilledArea() const;
 
   // Names the pictures of a scene that is loading, so that they are decoded beforehand and kept until the next call,
   // and no frame waits for them. An empty list ends that. Without a renderer it does nothing.
@@ -62,8 +65,11 @@ class Renderer {
   State& Started();
   // With `exact`, each picture at the level that its size asks for, even if the frame has to wait for it.
   void BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool exact);
-  void Submit(const Mesh& mesh);
-  void DrawOffScreen(const Mesh& mesh, int width, int height);
+  const Layer::Plan& Decide(const Mesh& mesh, Vec2 size);
+  void Submit(const Mesh& mesh, const Layer::Plan* plan);
+  void Draw(const Mesh& mesh, int batch, int firstIndex, int indexEnd);
+  void DrawLayer(const Mesh& mesh);
+  void DrawOffScreen(const Mesh& mesh, int width, int height, const Layer::Plan* plan = nullptr);
   Bitmap ReadBack(int width, int height);
 
   Window* window;

@@ -1,0 +1,285 @@
+#include "engine/draw/layer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace zorvane {
+namespace {
+
+bool Later(Mesh::Place a, Mesh::Place b) { return a.batch != b.batch ? a.batch > b.batch : a.index > b.index; }
+
+bool SameVertex(const Mesh::Vertex& a, const Mesh::Vertex& b) {
+  return a.position == b.position && a.color == b.color && a.uv == b.uv;
+}
+
+bool Empty(const Rect& rect) { return !(rect.Width() > 0 && rect.Height() > 0); }
+
+double Area(const Rect& rect) { return double(rect.Width()) * rect.Height(); }
+
+// The whole pixels that the renderer's clip, rounded as it rounds it, lets through.
+Rect RoundedClip(const Rect& clip) {
+  return {{std::round(clip.min.x), std::round(clip.min.y)}, {std::round(clip.max.x), std::round(clip.max.y)}};
+}
+
+}  // namespace
+
+void Layer::Gather(const Mesh& mesh, Mesh::Place from) {
+  for (int b = from.batch; b < std::ssize(mesh.batches); ++b) {
+    const Mesh::Batch& batch = mesh.batches[b];
+    const int indexEnd =
+        b + 1 == std::ssize(mesh.batches) ? static_cast<int>(mesh.indices.size()) : mesh.batches[b + 1].firstIndex;
+    for (int i = b == from.batch ? from.index : batch.firstIndex; i + 2 < indexEnd; i += 3) {
+      Triangle& triangle = now.emplace_back();
+      triangle.style = batch.style;
+      for (int c = 0; c < 3; ++c) triangle.corners[c] = mesh.vertices[batch.firstVertex + mesh.indices[i + c]];
+      triangle.batch = b;
+      triangle.index = i;
+    }
+  }
+}
+
+bool Layer::Same(const Triangle& a, const Triangle& b) {
+  return a.style == b.style && std::equal(a.corners, a.corners + 3, b.corners, SameVertex);
+}
+
+void Layer::Reach(int first, int end, std::vector<Rect>& groups) const {
+  constexpr float kNear = 4;
+  constexpr std::size_t kMostGroups = 16;
+  for (int i = first; i < end;) {
+    const std::size_t from = groups.size();
+    const int batch = now[i].batch;
+    const Rect clip = RoundedClip(now[i].style.clip).Intersection({{}, size});
+    for (; i < end && now[i].batch == batch; ++i) {
+      Rect reach{now[i].corners[0].position, now[i].corners[0].position};
+      for (const Mesh::Vertex& corner : now[i].corners) reach = reach.Including(corner.position);
+      if (groups.size() > from && groups.back().Grown(kNear).Overlaps(reach)) {
+        groups.back() = groups.back().Including(reach.min).Including(reach.max);
+      } else {
+        groups.push_back(reach);
+      }
+    }
+    // Too many are joined by twos, as they come.
+    while (groups.size() - from > kMostGroups) {
+      std::size_t kept = from;
+      for (std::size_t g = from; g < groups.size(); g += 2) {
+        groups[kept++] =
+            g + 1 < groups.size() ? groups[g].Including(groups[g + 1].min).Including(groups[g + 1].max) : groups[g];
+      }
+      groups.resize(kept);
+    }
+    std::size_t kept = from;
+    for (std::size_t g = from; g < groups.size(); ++g) {
+      Rect reach = groups[g].Intersection(clip);
+      reach = {{std::floor(reach.min.x), std::floor(reach.min.y)}, {std::ceil(reach.max.x), std::ceil(reach.max.y)}};
+      if (!Empty(reach)) groups[kept++] = reach;
+    }
+    groups.resize(kept);
+  }
+}
+
+bool Layer::Reaches(const Run& run) const {
+  for (int p = run.firstPart; p < run.endPart; ++p) {
+    for (const Rect& rect : reached) {
+      if (rect.Overlaps(parts[p])) return true;
+    }
+  }
+  return false;
+}
+
+void Layer::SpansOf(int first, int end, std::vector<Span>& spans) const {
+  for (int i = first; i < end;) {
+    int j = i;
+    while (j < end && now[j].batch == now[i].batch) ++j;
+    spans.push_back({now[i].batch, now[i].index, now[j - 1].index + 3});
+    i = j;
+  }
+}
+
+bool Layer::Walk(bool building) {
+  reached.clear();
+  plan.direct.clear();
+  const auto drawn = [&](int first, int end) {
+    SpansOf(first, end, plan.direct);
+    Reach(first, end, reached);
+  };
+  const int middleEnd = static_cast<int>(now.size()) - late;
+  bool apart = true;
+  bool passed = false;  // the middle
+  for (Run& run : runs) {
+    if (!passed && run.first >= early) {
+      drawn(early, middleEnd);
+      passed = true;
+    }
+    const int first = Now(run.first);
+    const int end = Now(run.end - 1) + 1;
+    if (run.moves) {
+      drawn(first, end);
+      continue;
+    }
+    if (building) run.kept = !Reaches(run);
+    if (run.kept) {
+      apart = apart && !Reaches(run);
+    } else {
+      SpansOf(first, end, plan.direct);
+      reached.insert(reached.end(), parts.begin() + run.firstPart, parts.begin() + run.endPart);
+    }
+  }
+  if (!passed) drawn(early, middleEnd);
+  return apart;
+}
+
+const Layer::Plan& Layer::Decide(const Mesh& mesh, Vec2 target, std::uint64_t changes) {
+  plan.used = false;
+  plan.redraw = false;
+  plan.direct.clear();
+  std::swap(now, last);
+  now.clear();
+  const bool calm = changes == lastChanges;
+  lastChanges = changes;
+  if (mesh.firstInterfaceBatch < 0 || mesh.firstInterfaceBatch >= std::ssize(mesh.batches)) {
+    valid = false;
+    return plan;
+  }
+  Mesh::Place from{mesh.firstInterfaceBatch, mesh.batches[mesh.firstInterfaceBatch].firstIndex};
+  if (Later(mesh.start, from)) from = mesh.start;
+  plan.at = from;
+  Gather(mesh, from);
+
+  bool still = valid && size == target && changes == drawnChanges && early + late <= std::ssize(now);
+  for (std::size_t r = 0; still && r < runs.size(); ++r) {
+    const Run& run = runs[r];
+    if (run.moves) continue;
+    for (int h = run.first; still && h < run.end; ++h) still = Same(now[Now(h)], held[h]);
+  }
+  if (still) still = Walk(false);
+  if (!still && !(calm && Build(target, changes))) {
+    valid = false;
+    plan.direct.clear();
+    return plan;
+  }
+  plan.used = true;
+  plan.redraw = !still;
+  return plan;
+}
+
+bool Layer::Build(Vec2 target, std::uint64_t changes) {
+  const int n = static_cast<int>(now.size());
+  const int m = static_cast<int>(last.size());
+  std::vector<char> moves;
+  if (n == m) {
+    // As many as before: each triangle moved or stayed.
+    early = n;
+    late = 0;
+    for (int i = 0; i < n; ++i) moves.push_back(!Same(now[i], last[i]));
+  } else {
+    // What lies between the first and the last triangle that changed is drawn directly.
+    early = 0;
+    while (early < n && early < m && Same(now[early], last[early])) ++early;
+    late = 0;
+    while (late < n - early && late < m - early && Same(now[n - 1 - late], last[m - 1 - late])) ++late;
+    moves.assign(early + late, 0);
+  }
+  if (std::find(moves.begin(), moves.end(), 0) == moves.end()) return false;
+  size = target;
+  held.clear();
+  runs.clear();
+  parts.clear();
+  for (int h = 0; h < early + late; ++h) held.push_back(now[Now(h)]);
+  for (int h = 0; h < early + late;) {
+    int end = h + 1;
+    while (end < early + late && end != early && held[end].batch == held[h].batch && moves[end] == moves[h]) ++end;
+    Run& run = runs.emplace_back(Run{h, end, moves[h] != 0, !moves[h], {}});
+    if (!run.moves) {
+      run.firstPart = static_cast<int>(parts.size());
+      Reach(Now(h), Now(end - 1) + 1, parts);
+      run.endPart = static_cast<int>(parts.size());
+    }
+    h = end;
+  }
+  // A run that stays but reaches what is drawn directly before it is drawn directly too, after it.
+  Walk(true);
+
+  kept.clear();
+  std::vector<Rect> content;
+  for (const Run& run : runs) {
+    if (!run.kept) continue;
+    SpansOf(Now(run.first), Now(run.end - 1) + 1, kept);
+    content.insert(content.end(), parts.begin() + run.firstPart, parts.begin() + run.endPart);
+  }
+  if (kept.empty()) return false;
+  shown = Covering(content, target);
+  valid = true;
+  drawnChanges = changes;
+  return true;
+}
+
+std::vector<Rect> Layer::Covering(std::span<const Rect> rects, Vec2 target) {
+  // Cells of a grid that the rectangles touch, as rows of cells side by side, each joined to the one below it that has
+  // the same sides.
+  constexpr int kCell = 16;
+  const int columns = static_cast<int>(std::ceil(target.x / kCell));
+  const int rows = static_cast<int>(std::ceil(target.y / kCell));
+  std::vector<char> touched(static_cast<std::size_t>(columns) * rows);
+  for (const Rect& rect : rects) {
+    if (Empty(rect)) continue;
+    const int x1 = std::min(columns, static_cast<int>(std::ceil(rect.max.x / kCell)));
+    const int y1 = std::min(rows, static_cast<int>(std::ceil(rect.max.y / kCell)));
+    for (int y = std::max(0, static_cast<int>(rect.min.y) / kCell); y < y1; ++y) {
+      for (int x = std::max(0, static_cast<int>(rect.min.x) / kCell); x < x1; ++x) touched[y * columns + x] = 1;
+    }
+  }
+  std::vector<Rect> covering;
+  std::vector<std::size_t> open;  // those that reach the row's top
+  std::vector<std::size_t> next;
+  for (int y = 0; y < rows; ++y) {
+    next.clear();
+    for (int x = 0; x < columns;) {
+      if (!touched[y * columns + x]) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < columns && touched[y * columns + x]) ++x;
+      const Rect cells{{float(from * kCell), float(y * kCell)},
+                       {std::min(target.x, float(x * kCell)), std::min(target.y, float((y + 1) * kCell))}};
+      const auto same = std::find_if(open.begin(), open.end(), [&](std::size_t r) {
+        return covering[r].min.x == cells.min.x && covering[r].max.x == cells.max.x;
+      });
+      if (same != open.end()) {
+        covering[*same].max.y = cells.max.y;
+        next.push_back(*same);
+      } else {
+        next.push_back(covering.size());
+        covering.push_back(cells);
+      }
+    }
+    open.swap(next);
+  }
+  return covering;
+}
+
+double Layer::FilledArea(const Mesh& mesh, Vec2 target) const {
+  if (!plan.used) return mesh.FilledArea(target);
+  double area = mesh.FilledArea(target, plan.at);
+  for (const Span& span : plan.direct) area += mesh.AreaOf(span.batch, span.firstIndex, span.indexEnd, target);
+  for (const Rect& rect : shown) area += Area(rect.Intersection({{}, target}));
+  if (plan.redraw) {
+    for (const Span& span : kept) area += mesh.AreaOf(span.batch, span.firstIndex, span.indexEnd, target);
+  }
+  return area;
+}
+
+void Layer::Drop() {
+  plan = {};
+  now.clear();
+  last.clear();
+  valid = false;
+  held.clear();
+  early = late = 0;
+  runs.clear();
+  kept.clear();
+  shown.clear();
+}
+
+}  // namespace zorvane

@@ -1,0 +1,97 @@
+// The part of a frame's interface that stays as it was, drawn once into a texture of the target's size and laid over
+// the frame from then on, as long as it stays so. Panels, buttons and text are many blended layers; laid over as one
+// texture they fill each pixel once. What moves (a marker that follows the map, a bubble) is drawn directly in its
+// place. This decides what goes where; the renderer does the drawing.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/draw/mesh.h"
+
+namespace zorvane {
+
+class Layer {
+ public:
+  // Triangles of one batch, from `firstIndex` to `indexEnd`.
+  struct Span {
+    int batch = 0;
+    int firstIndex = 0;
+    int indexEnd = 0;
+  };
+  struct Plan {
+    bool used = false;         // the layer is laid over the frame where the interface starts
+    bool redraw = false;       // its texture is drawn first, from `Kept()`
+    Mesh::Place at;            // where the interface starts; what comes before is drawn as it stands
+    std::vector<Span> direct;  // what is drawn after the layer, in order
+  };
+
+  // Decides how to draw the mesh on a target of that size; `changes` counts what the textures took in so far. The
+  // layer is used only if all that it holds is in the mesh as it was, and what is drawn directly before any of it in
+  // the mesh does not reach it. Otherwise it is drawn anew from what stayed as in the last mesh decided on.
+  const Plan& Decide(const Mesh& mesh, Vec2 target, std::uint64_t changes);
+  // The triangles the layer holds, valid for the mesh of the last plan.
+  const std::vector<Span>& Kept() const { return kept; }
+  // Where the layer has content, as whole pixels in a few rectangles apart.
+  const std::vector<Rect>& Shown() const { return shown; }
+  // The pixels that drawing the mesh of the last plan fills, as often as they are filled: the layer's own triangles
+  // count in a frame that draws it, and the rectangles laid over in every frame.
+  double FilledArea(const Mesh& mesh, Vec2 target) const;
+  // Forgets it all, so that the next frame draws directly.
+  void Drop();
+
+  // Rectangles apart, on a grid of whole pixels within the target, that hold all of those given.
+  static std::vector<Rect> Covering(std::span<const Rect> rects, Vec2 target);
+
+ private:
+  struct Triangle {
+    Mesh::Style style;
+    Mesh::Vertex corners[3];
+    int batch;
+    int index;
+  };
+  // A stretch of the held triangles of one batch that all move or all stay. For those that stay, `parts` from
+  // `firstPart` to `endPart` are the whole pixels that they reach within their clip, as the rectangles of groups of
+  // triangles that lie together.
+  struct Run {
+    int first;
+    int end;
+    bool moves;
+    bool kept;  // drawn in the layer
+    int firstPart = 0;
+    int endPart = 0;
+  };
+  static bool Same(const Triangle& a, const Triangle& b);
+  void Gather(const Mesh& mesh, Mesh::Place from);
+  // What the triangles of the mesh decided on reach, as a few groups that lie together, for each batch.
+  void Reach(int first, int end, std::vector<Rect>& groups) const;
+  bool Reaches(const Run& run) const;
+  void SpansOf(int first, int end, std::vector<Span>& spans) const;
+  // Where a held triangle is in the mesh decided on.
+  int Now(int held) const { return held < early ? held : static_cast<int>(now.size()) - late + held - early; }
+  // Lists what is drawn directly, in order, and says whether it leaves alone the kept runs after it; `building`
+  // decides which runs that stay are kept.
+  bool Walk(bool building);
+  bool Build(Vec2 target, std::uint64_t changes);
+
+  Plan plan;
+  std::vector<Triangle> now;   // the interface of the mesh decided on
+  std::vector<Triangle> last;  // and of the one before
+  // What the layer was drawn from: the first `early` triangles of the interface and the last `late` ones (between
+  // them, whatever there is is drawn directly), in runs.
+  bool valid = false;
+  Vec2 size;
+  std::uint64_t drawnChanges = 0;
+  std::uint64_t lastChanges = 0;  // when the last mesh was decided on: a layer is drawn only once they rest
+  std::vector<Triangle> held;
+  int early = 0;
+  int late = 0;
+  std::vector<Run> runs;
+  std::vector<Span> kept;
+  std::vector<Rect> shown;
+  std::vector<Rect> parts;
+  std::vector<Rect> reached;
+};
+
+}  // namespace zorvane

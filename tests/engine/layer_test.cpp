@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#undef ACTION  // the views have one of their own
+
+#include <functional>
+
+#include "engine/content/content.h"
+#include "engine/core/world.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/layer.h"
+#include "engine/draw/mesh.h"
+#include "engine/draw/renderer.h"
+#include "engine/ui/view.h"
+#include "platform/install_paths.h"
+#include "platform/window.h"
+
+namespace zorvane {
+namespace {
+
+constexpr Vec2 kWindow{360, 640};
+
+int WorstDifference(const Bitmap& a, const Bitmap& b) {
+  EXPECT_EQ(a.pixels.size(), b.pixels.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
+    const Pixel p = a.pixels[i];
+    const Pixel q = b.pixels[i];
+    worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return worst;
+}
+
+// A map under an interface of panels that see through one another, three of them stacked, and a marker among them that
+// follows the map.
+class LayerTest : public testing::Test {
+ protected:
+  LayerTest() {
+    content::Mount(ContentFolder());
+    Camera::Main().SetWindowSize(kWindow);
+    world.Scene().Add(ui::WorldCanvas(ui::Plate({Rgb(0x3C8040)}) | ui::Size(4000, 4000), 1));
+    Node& canvas = world.Scene().Add(ui::ScreenCanvas(
+        ui::Stack(ui::Plate({.color = Rgb(0x302040, 0.6f), .radius = 40}) | ui::Size(1000, 300) | ui::At(0, 700) |
+                      ui::Name("bar"),
+                  ui::Plate({.color = Rgb(0x000000, 0.3f), .radius = 30}) | ui::Size(900, 900) | ui::At(-80, 220),
+                  ui::Plate({.color = Rgb(0x4F8FD0, 0.5f), .radius = 30}) | ui::Size(900, 900) | ui::At(-90, 210),
+                  ui::Plate({.color = Rgb(0xF4EEDD, 0.5f), .radius = 30}) | ui::Size(900, 900) | ui::At(-100, 200) |
+                      ui::Name("card"),
+                  ui::Plate({.color = Rgb(0xE04020, 0.7f), .radius = 50}) | ui::Size(100, 100) | ui::At(-300, 0) |
+                      ui::Name("marker"),
+                  ui::Plate({.color = Rgb(0x2060E0, 0.5f), .radius = 60}) | ui::Size(900, 240) | ui::At(0, -700) |
+                      ui::Name("tray"))));
+    marker = canvas.Find("marker");
+    card = canvas.Find("card");
+    stack = marker->Parent();
+  }
+  ~LayerTest() override { content::UnmountAll(); }
+
+  // The next frame through the layer, and drawn directly.
+  std::pair<Bitmap, Bitmap> Frame() {
+    world.RunFrame(1.f / 60);
+    const Mesh& mesh = renderer.BuildFrame();
+    Bitmap layered = renderer.Picture(mesh, true);
+    filled = renderer.FilledArea();
+    whole = mesh.FilledArea(kWindow);
+    return {std::move(layered), renderer.Picture(mesh)};
+  }
+  void Move(float x) { marker->position = {x, 0}; }
+
+  World world;
+  Window window{Window::Kind::OffScreen};
+  Renderer renderer{&window};
+  Node* marker = nullptr;
+  Node* card = nullptr;
+  Node* stack = nullptr;
+  double filled = 0;
+  double whole = 0;
+};
+
+// Laid over from the texture, the still panels look as drawn directly, within the rounding of blending twice, and each
+// pixel is filled once where they lie; the marker that moves is drawn directly each frame, in its place.
+TEST_F(LayerTest, ThePanelsThatStayLookAsDrawnDirectlyAndFillLess) {
+  Frame();
+  for (const float x : {-300.f, -280.f, -200.f, 100.f, 300.f}) {
+    Move(x);
+    const auto [layered, direct] = Frame();
+    EXPECT_LE(WorstDifference(layered, direct), 2) << x;
+  }
+  EXPECT_LT(filled, whole - 0.25 * kWindow.x * kWindow.y) << "the frame that keeps the layer";
+}
+
+// A change to what stays draws the layer anew, from the frame that shows it: what the window shows is never what was.
+TEST_F(LayerTest, AChangeToWhatStaysIsShownAtOnce) {
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a panel moved",
+       [&] {
+         card->position = {150, 450};
+       }},
+      {"a panel recoloured", [&] { card->GetInChildren<Shape>()->color = Rgb(0x20E040, 0.5f); }},
+      {"a panel added",
+       [&] { stack->Add(ui::Plate({.color = Rgb(0xFFD040, 0.8f), .radius = 20}) | ui::Size(400, 200)); }},
+      {"a panel hidden", [&] { card->SetActive(false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    Frame();
+    const Bitmap before = Frame().first;
+    Frame();
+    change();
+    for (int frame = 0; frame < 3; ++frame) {
+      const auto [layered, direct] = Frame();
+      EXPECT_GT(WorstDifference(before, direct), 20) << what << ": the change shows";
+      EXPECT_LE(WorstDifference(layered, direct), 2) << what << ", frame " << frame;
+    }
+  }
+}
+
+// The layer is kept only while the textures that it was drawn from hold what they held, and it is drawn only once
+// they have rested for a frame.
+TEST_F(LayerTest, ATextureThatChangesDrawsTheLayerAnew) {
+  world.RunFrame(1.f / 60);
+  const Mesh mesh = renderer.BuildFrame();
+  Layer layer;
+  const auto plan = [&](std::uint64_t changes) {
+    const Layer::Plan& made = layer.Decide(mesh, kWindow, changes);
+    return std::pair{made.used, made.redraw};
+  };
+  EXPECT_EQ(plan(1), std::pair(false, false)) << "nothing to compare with";
+  EXPECT_EQ(plan(1), std::pair(true, true));
+  EXPECT_EQ(plan(1), std::pair(true, false));
+  EXPECT_EQ(plan(2), std::pair(false, false)) << "a texture changed this frame";
+  EXPECT_EQ(plan(2), std::pair(true, true));
+  EXPECT_EQ(plan(2), std::pair(true, false));
+  layer.Drop();
+  EXPECT_EQ(plan(2), std::pair(false, false));
+}
+
+// The rectangles laid over hold all that the layer holds, each pixel once.
+TEST(Layer, TheRectanglesLaidOverHoldAllGivenApart) {
+  const Rect given[] = {{{3, 5}, {40, 20}}, {{30, 10}, {90, 70}}, {{300, 300}, {301, 301}}, {{350, 630}, {400, 700}}};
+  const std::vector<Rect> covering = Layer::Covering(given, kWindow);
+  for (std::size_t i = 0; i < covering.size(); ++i) {
+    for (std::size_t j = i + 1; j < covering.size(); ++j) EXPECT_FALSE(covering[i].Overlaps(covering[j]));
+  }
+  for (const Rect& rect : given) {
+    const Rect within = rect.Intersection({{}, kWindow});
+    for (float y = within.min.y + 0.5f; y < within.max.y; ++y) {
+      for (float x = within.min.x + 0.5f; x < within.max.x; ++x) {
+        EXPECT_TRUE(std::any_of(covering.begin(), covering.end(),
+                                [&](const Rect& r) {
+                                  return r.Contains({x, y});
+                                }))
+            << x << ", " << y;
+      }
+    }
+  }
+  double area = 0;
+  for (const Rect& rect : covering) area += rect.Width() * rect.Height();
+  EXPECT_LT(area, 0.1 * kWindow.x * kWindow.y);
+}
+
+}  // namespace
+}  // namespace zorvane
