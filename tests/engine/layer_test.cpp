@@ -112,24 +112,35 @@ TEST_F(LayerTest, AChangeToWhatStaysIsShownAtOnce) {
   }
 }
 
-// The layer is kept only while the textures that it was drawn from hold what they held, and it is drawn only once
-// they have rested for a frame.
+// The layer is kept only while the textures that it was drawn from hold what they held, and it is not drawn while they
+// change frame after frame.
 TEST_F(LayerTest, ATextureThatChangesDrawsTheLayerAnew) {
   world.RunFrame(1.f / 60);
   const Mesh mesh = renderer.BuildFrame();
   Layer layer;
-  const auto plan = [&](std::uint64_t changes) {
-    const Layer::Plan& made = layer.Decide(mesh, kWindow, changes);
-    return std::pair{made.used, made.redraw};
+  struct Step {
+    std::uint64_t changes;
+    bool used;
+    bool redraw;
+    const char* what;
   };
-  EXPECT_EQ(plan(1), std::pair(false, false)) << "nothing to compare with";
-  EXPECT_EQ(plan(1), std::pair(true, true));
-  EXPECT_EQ(plan(1), std::pair(true, false));
-  EXPECT_EQ(plan(2), std::pair(false, false)) << "a texture changed this frame";
-  EXPECT_EQ(plan(2), std::pair(true, true));
-  EXPECT_EQ(plan(2), std::pair(true, false));
+  const Step steps[] = {
+      {1, false, false, "nothing to compare with"},
+      {1, true, true, "the same as before"},
+      {1, true, false, "kept"},
+      {2, true, true, "a texture changed"},
+      {2, true, false, "kept"},
+      {3, true, true, "a texture changed"},
+      {4, false, false, "and again in the next frame"},
+      {4, true, true, "at rest again"},
+      {4, true, false, "kept"},
+  };
+  for (const Step& step : steps) {
+    const Layer::Plan& plan = layer.Decide(mesh, kWindow, step.changes);
+    EXPECT_EQ(std::pair(plan.used, plan.redraw), std::pair(step.used, step.redraw)) << step.what << " " << step.changes;
+  }
   layer.Drop();
-  EXPECT_EQ(plan(2), std::pair(false, false));
+  EXPECT_FALSE(layer.Decide(mesh, kWindow, 4).used) << "dropped";
 }
 
 // The rectangles laid over hold all that the layer holds, each pixel once.

@@ -135,7 +135,10 @@ const Layer::Plan& Layer::Decide(const Mesh& mesh, Vec2 target, std::uint64_t ch
   plan.direct.clear();
   std::swap(now, last);
   now.clear();
-  const bool calm = changes == lastChanges;
+  // A layer drawn while the textures change frame after frame would be drawn again at once.
+  const bool changed = changes != lastChanges;
+  const bool calm = !(changed && changedBefore);
+  changedBefore = changed;
   lastChanges = changes;
   if (mesh.firstInterfaceBatch < 0 || mesh.firstInterfaceBatch >= std::ssize(mesh.batches)) {
     valid = false;
@@ -217,7 +220,7 @@ bool Layer::Build(Vec2 target, std::uint64_t changes) {
 std::vector<Rect> Layer::Covering(std::span<const Rect> rects, Vec2 target) {
   // Cells of a grid that the rectangles touch, as rows of cells side by side, each joined to the one below it that has
   // the same sides.
-  constexpr int kCell = 16;
+  constexpr int kCell = 8;
   const int columns = static_cast<int>(std::ceil(target.x / kCell));
   const int rows = static_cast<int>(std::ceil(target.y / kCell));
   std::vector<char> touched(static_cast<std::size_t>(columns) * rows);

@@ -28,8 +28,9 @@ class Layer {
   };
 
   // Decides how to draw the mesh on a target of that size; `changes` counts what the textures took in so far. The
-  // layer is used only if all that it holds is in the mesh as it was, and what is drawn directly before any of it in
-  // the mesh does not reach it. Otherwise it is drawn anew from what stayed as in the last mesh decided on.
+  // layer is used only if all that it holds is in the mesh as it was, no texture changed since it was drawn, and what
+  // is drawn directly before any of it in the mesh does not reach it. Otherwise it is drawn anew from what stayed as
+  // in the last mesh decided on, unless the textures changed in this frame and the one before.
   const Plan& Decide(const Mesh& mesh, Vec2 target, std::uint64_t changes);
   // The triangles the layer holds, valid for the mesh of the last plan.
   const std::vector<Span>& Kept() const { return kept; }
@@ -83,7 +84,10 @@ class Layer {
   bool valid = false;
   Vec2 size;
   std::uint64_t drawnChanges = 0;
-  std::uint64_t lastChanges = 0;  // when the last mesh was decided on: a layer is drawn only once they rest
+  // When the last mesh was decided on, and whether they changed then: a layer is not drawn while they change in two
+  // frames running.
+  std::uint64_t lastChanges = 0;
+  bool changedBefore = false;
   std::vector<Triangle> held;
   int early = 0;
   int late = 0;
