@@ -1,6 +1,7 @@
 #include "engine/core/scene_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/core/world.h"
@@ -36,22 +37,36 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   };
   if (std::is_sorted(nodes.begin(), nodes.end(), isBelow)) return;
   // The places are sorted rather than the nodes, which are large, with their place in tree order as the last key, so
-  // that nodes of the same order keep that order. The room for it stays from frame to frame.
+  // that nodes of the same order keep that order. The room for it stays from frame to frame, and so does the last
+  // order found for each kind of walk, which mostly still holds: it is checked in one pass before anything is sorted.
   struct Key {
     int canvasOrder;
     int order;
     int index;
   };
-  thread_local std::vector<Key> keys;
-  thread_local std::vector<PlacedNode> sorted;
-  keys.clear();
-  for (int i = 0; i < std::ssize(nodes); ++i) keys.push_back({nodes[i].canvasOrder, nodes[i].order, i});
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+  const auto isBefore = [](const Key& a, const Key& b) {
     return std::tie(a.canvasOrder, a.order, a.index) < std::tie(b.canvasOrder, b.order, b.index);
-  });
+  };
+  thread_local std::vector<Key> keys;
+  thread_local std::array<std::vector<Key>, 2> lastOrders;
+  std::vector<Key>& last = lastOrders[wanted == Wanted::Graphics ? 0 : 1];
+  thread_local std::vector<PlacedNode> sorted;
+  bool stillHolds = last.size() == nodes.size();
+  for (std::size_t i = 0; stillHolds && i < last.size(); ++i) {
+    const PlacedNode& placed = nodes[last[i].index];
+    last[i].canvasOrder = placed.canvasOrder;
+    last[i].order = placed.order;
+    stillHolds = i == 0 || isBefore(last[i - 1], last[i]);
+  }
+  if (!stillHolds) {
+    keys.clear();
+    for (int i = 0; i < std::ssize(nodes); ++i) keys.push_back({nodes[i].canvasOrder, nodes[i].order, i});
+    std::sort(keys.begin(), keys.end(), isBefore);
+    last.swap(keys);
+  }
   sorted.clear();
-  for (const Key& key : keys) sorted.push_back(nodes[key.index]);
-  std::copy(sorted.begin(), sorted.end(), nodes.begin());
+  for (const Key& key : last) sorted.push_back(nodes[key.index]);
+  nodes.swap(sorted);
 }
 
 void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes) {

@@ -76,15 +76,24 @@ void Mesh::SkipHidden(Vec2 target) {
         if (cover.rect.min.y > reached) break;
         if (cover.order >= first && cover.rect.min.x <= sides[i] && cover.rect.max.x >= sides[i + 1])
           reached = std::max(reached, cover.rect.max.y);
+        if (reached >= whole.max.y) break;
       }
       if (reached < whole.max.y) return false;
     }
     return true;
   };
-  // Those from a cover on cover the target as long as those from any later one do.
+  // Those from a cover on cover the target as long as those from any later one do. The last such cover is mostly
+  // among the first, so the search steps out from there before it halves.
   if (!coveredFrom(0)) return;
   std::size_t low = 0;               // covered from here
   std::size_t high = covers.size();  // not from here
+  for (std::size_t step = 1; low + step < high; step *= 2) {
+    if (!coveredFrom(low + step)) {
+      high = low + step;
+      break;
+    }
+    low += step;
+  }
   while (high - low > 1) {
     const std::size_t middle = (low + high) / 2;
     (coveredFrom(middle) ? low : high) = middle;

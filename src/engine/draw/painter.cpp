@@ -389,7 +389,8 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   }
 }
 
-bool Painter::FillAroundQuad(int count, const std::function<int(int)>& inner) {
+template <class Inner>
+bool Painter::FillAroundQuad(int count, const Inner& inner) {
   // Sides that stray from upright by less than this are made upright: their ends move by no more than rounding does.
   constexpr float kStraight = 0.01f;
   const int firstVertex = mesh.batches.back().firstVertex;
