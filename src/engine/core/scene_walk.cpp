@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/graphic.h"
 
 namespace zorvane {
 namespace {
@@ -48,8 +49,8 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
     return std::tie(a.canvasOrder, a.order, a.index) < std::tie(b.canvasOrder, b.order, b.index);
   };
   thread_local std::vector<Key> keys;
-  thread_local std::array<std::vector<Key>, 2> lastOrders;
-  std::vector<Key>& last = lastOrders[wanted == Wanted::Graphics ? 0 : 1];
+  thread_local std::array<std::vector<Key>, 3> lastOrders;
+  std::vector<Key>& last = lastOrders[static_cast<int>(wanted)];
   thread_local std::vector<PlacedNode> sorted;
   bool stillHolds = last.size() == nodes.size();
   for (std::size_t i = 0; stillHolds && i < last.size(); ++i) {
@@ -103,6 +104,13 @@ void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector
   }
 }
 
+// By a pixel's margin, so that a node left out here is one that its graphics would have found out of sight too.
+bool SceneWalk::IsOutOfSight(const PlacedNode& placed) {
+  if (placed.toScreen.Bounds(placed.rect).Grown(1).Overlaps(placed.clip)) return false;
+  const std::vector<Graphic*>& graphics = placed.node->graphics;
+  return std::all_of(graphics.begin(), graphics.end(), [](const Graphic* graphic) { return graphic->KeepsWithin(); });
+}
+
 const std::vector<PointerTarget*>& SceneWalk::PointerTargetsOf(const Node& node) { return node.pointerTargets; }
 
 void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
@@ -125,11 +133,12 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   placed.tint.a *= Clamp01(node.alpha * node.pose.alpha);
   placed.grey = placed.grey || node.grey;
 
-  if (wanted == Wanted::Graphics && placed.tint.a <= 0) return;
-  if (wanted == Wanted::Graphics ? !node.graphics.empty() : !node.pointerTargets.empty()) {
+  const bool drawn = wanted != Wanted::PointerTargets;
+  if (drawn && placed.tint.a <= 0) return;
+  if (drawn ? !node.graphics.empty() : !node.pointerTargets.empty()) {
     if (node.bleeds) {
       AddBleeding(placed, wanted, nodes);
-    } else {
+    } else if (wanted != Wanted::InSight || !IsOutOfSight(placed)) {
       nodes.push_back(placed);
     }
   }
