@@ -216,6 +216,12 @@ void Mesh::CutHidden(Vec2 target) {
 void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts) {
   constexpr std::size_t kMostParts = 8;
   parts.clear();
+  // Wholly hidden by one of them, as many pieces under a map's houses and a panel's top layer are.
+  if (std::any_of(over.begin(), over.end(), [&](const Rect& hider) {
+        return hider.min.x <= rect.min.x && hider.min.y <= rect.min.y && hider.max.x >= rect.max.x &&
+               hider.max.y >= rect.max.y;
+      }))
+    return;
   thread_local std::vector<float> cuts;
   thread_local std::vector<std::pair<float, float>> spans;
   cuts.assign({rect.min.y, rect.max.y});
