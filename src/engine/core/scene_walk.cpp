@@ -147,10 +147,17 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;
   // Nothing below takes touches.
   if (wanted == Wanted::PointerTargets && node.targetsWithin == std::ssize(node.pointerTargets)) return;
-  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked.
+  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked, and so are their lists of
+  // graphics and then the graphics, which a walk for what is in sight reads of every node out of it.
   const auto& children = node.children;
+  const bool readsGraphics = wanted == Wanted::InSight;
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchNode(children[i + kFetchAhead].get());
+    if (readsGraphics && i + kFetchAhead / 2 < children.size())
+      __builtin_prefetch(children[i + kFetchAhead / 2]->graphics.data());
+    if (readsGraphics && i + 1 < children.size()) {
+      for (const Graphic* graphic : children[i + 1]->graphics) __builtin_prefetch(graphic);
+    }
     const Node& child = *children[i];
     if (child.activeSelf) Visit(child, placed, wanted, nodes);
   }

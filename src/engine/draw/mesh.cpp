@@ -83,10 +83,17 @@ void Mesh::SkipHidden(Vec2 target) {
     return true;
   };
   // Those from a cover on cover the target as long as those from any later one do. The last such cover is mostly
-  // among the first, so the search steps out from there before it halves.
-  if (!coveredFrom(0)) return;
+  // among the first, and mostly where it was in the last frame, so the search starts there and steps out from it
+  // before it halves.
   std::size_t low = 0;               // covered from here
   std::size_t high = covers.size();  // not from here
+  if (lastStart > 0 && lastStart < covers.size() && coveredFrom(lastStart)) {
+    low = lastStart;
+  } else if (!coveredFrom(0)) {
+    return;
+  } else if (lastStart > 0 && lastStart < covers.size()) {
+    high = lastStart;
+  }
   for (std::size_t step = 1; low + step < high; step *= 2) {
     if (!coveredFrom(low + step)) {
       high = low + step;
@@ -98,6 +105,7 @@ void Mesh::SkipHidden(Vec2 target) {
     const std::size_t middle = (low + high) / 2;
     (coveredFrom(middle) ? low : high) = middle;
   }
+  lastStart = low;
   start = covers[low].from;
   clears = false;
 }

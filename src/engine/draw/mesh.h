@@ -157,6 +157,7 @@ struct Mesh {
   // Puts the extra quads after their pieces' own.
   void AddExtras();
 
+  std::size_t lastStart = 0;  // the cover from which SkipHidden last found the target covered
   std::vector<Hider> hiders;
   std::vector<int> gridStart;  // where each cell's hiders begin in gridItems
   std::vector<int> gridItems;
