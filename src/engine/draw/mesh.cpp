@@ -66,21 +66,36 @@ void Mesh::SkipHidden(Vec2 target) {
   sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
 
   // Whether those from the cover `first` on cover the target: in each slab between two sides of theirs (or of others),
-  // the ones that span it, from the lowest up, must leave no gap.
+  // the ones that span it, from the lowest up, must leave no gap. They are taken from the lowest up once for all the
+  // slabs, each cover reaching only the slabs that it spans, and the first gap in any slab answers.
+  std::vector<std::pair<int, int>> spans(large.size());  // the slabs that each spans, from and to
+  for (std::size_t c = 0; c < large.size(); ++c) {
+    const auto at = [&](float x) {
+      return static_cast<int>(std::lower_bound(sides.begin(), sides.end(), x) - sides.begin());
+    };
+    spans[c] = {at(large[c].rect.min.x), at(large[c].rect.max.x)};
+  }
+  std::vector<float> reached(sides.size() - 1);
   const auto coveredFrom = [&](std::size_t first) {
     if (areaFrom[first] < wholeArea) return false;
+    int open = 0;  // slabs not yet covered
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-      if (sides[i] < whole.min.x || sides[i + 1] > whole.max.x) continue;
-      float reached = whole.min.y;
-      for (const Large& cover : large) {
-        if (cover.rect.min.y > reached) break;
-        if (cover.order >= first && cover.rect.min.x <= sides[i] && cover.rect.max.x >= sides[i + 1])
-          reached = std::max(reached, cover.rect.max.y);
-        if (reached >= whole.max.y) break;
-      }
-      if (reached < whole.max.y) return false;
+      const bool counts = sides[i] >= whole.min.x && sides[i + 1] <= whole.max.x;
+      reached[i] = counts ? whole.min.y : whole.max.y;
+      open += counts;
     }
-    return true;
+    for (std::size_t c = 0; c < large.size() && open > 0; ++c) {
+      const Large& cover = large[c];
+      if (cover.order < first) continue;
+      for (int i = spans[c].first; i < spans[c].second; ++i) {
+        if (reached[i] >= whole.max.y) continue;
+        // Those after it begin no lower, so the gap stays.
+        if (cover.rect.min.y > reached[i]) return false;
+        reached[i] = std::max(reached[i], cover.rect.max.y);
+        open -= reached[i] >= whole.max.y;
+      }
+    }
+    return open == 0;
   };
   // Those from a cover on cover the target as long as those from any later one do. The last such cover is mostly
   // among the first, and mostly where it was in the last frame, so the search starts there and steps out from it
