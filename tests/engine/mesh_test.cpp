@@ -78,5 +78,43 @@ TEST(SkipHidden, WhereDrawingStartsDoesNotDependOnTheLastFrame) {
   EXPECT_LT(covered, 390);
 }
 
+void AddQuad(Mesh& mesh, const Rect& rect) {
+  int last = 0;
+  for (const Vec2 corner : {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}})
+    last = mesh.Add({corner, {255, 255, 255, 255}, {}});
+  mesh.Quad(last - 3, last - 2, last - 1, last);
+}
+
+// A picture under opaque rectangles drawn after it keeps only what they leave of it: nothing where one of them holds it
+// all, or where two do together.
+TEST(CutHidden, APieceKeepsWhatTheRectanglesAfterItLeave) {
+  const Rect piece{{10, 10}, {60, 110}};
+  struct Case {
+    const char* what;
+    std::vector<Rect> after;
+    float left;
+  };
+  const Case cases[] = {
+      {"one holds it all", {{{0, 0}, {80, 150}}}, 0},
+      {"two hold it together", {{{0, 0}, {80, 60}}, {{0, 60}, {80, 150}}}, 0},
+      {"one holds its lower half", {{{0, 0}, {80, 60}}}, 50 * 50},
+      {"one beside it", {{{70, 0}, {100, 150}}}, 50 * 100},
+  };
+  for (const Case& c : cases) {
+    Mesh mesh;
+    mesh.Use({nullptr, {{}, kTarget}}, {});
+    mesh.MarkPiece();
+    AddQuad(mesh, piece);
+    float covered = 0;
+    for (const Rect& rect : c.after) {
+      mesh.Covers(rect);
+      AddQuad(mesh, rect);
+      covered += rect.Width() * rect.Height();
+    }
+    mesh.CutHidden(kTarget);
+    EXPECT_FLOAT_EQ(mesh.FilledArea(kTarget), kTarget.x * kTarget.y + covered + c.left) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -182,21 +182,31 @@ void Mesh::CutHidden(Vec2 target) {
     Rect rect{corners[0].position, corners[0].position};
     for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
     over.clear();
+    // One hider that holds it all ends the search: nothing of it is left.
+    bool hidden = false;
     const auto [x0, y0, x1, y1] = cellsOf(rect);
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1 && !hidden; ++y) {
+      for (int x = x0; x <= x1 && !hidden; ++x) {
         for (int i = gridStart[y * kCells + x]; i < gridStart[y * kCells + x + 1]; ++i) {
           const int h = gridItems[i];
           if (h < static_cast<int>(firstLater) || std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p))
             continue;
-          const Rect hidden = hiders[h].rect.Intersection(rect);
-          if (hidden.Width() <= 0 || hidden.Height() <= 0) continue;
+          const Rect shared = hiders[h].rect.Intersection(rect);
+          if (shared.Width() <= 0 || shared.Height() <= 0) continue;
+          if (shared == rect) {
+            hidden = true;
+            break;
+          }
           over.push_back(hiders[h].rect);
         }
       }
     }
-    if (over.empty()) continue;
-    Uncovered(rect, over, parts);
+    if (hidden) {
+      parts.clear();
+    } else {
+      if (over.empty()) continue;
+      Uncovered(rect, over, parts);
+    }
     if (parts.size() == 1 && parts[0] == rect) continue;
 
     // Each part takes its place on the piece, with the texture coordinates there, as they change evenly over it.
@@ -239,12 +249,6 @@ void Mesh::CutHidden(Vec2 target) {
 void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts) {
   constexpr std::size_t kMostParts = 8;
   parts.clear();
-  // Wholly hidden by one of them, as many pieces under a map's houses and a panel's top layer are.
-  if (std::any_of(over.begin(), over.end(), [&](const Rect& hider) {
-        return hider.min.x <= rect.min.x && hider.min.y <= rect.min.y && hider.max.x >= rect.max.x &&
-               hider.max.y >= rect.max.y;
-      }))
-    return;
   thread_local std::vector<float> cuts;
   thread_local std::vector<std::pair<float, float>> spans;
   cuts.assign({rect.min.y, rect.max.y});
