@@ -58,20 +58,28 @@ void MeasureLoad(bench::Table& table, const std::string& at = "") {
 }
 
 // The finger goes round and round, wide enough to show the whole map.
-void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, double mostPercentile) {
-  constexpr int kFramesALap = 300;
-  constexpr Vec2 kReach{500, 200};
+constexpr int kFramesALap = 300;
+constexpr Vec2 kReach{500, 200};
+
+Vec2 LapPoint(Vec2 grip, int frame) { return grip + Vec2::FromAngle(360.f * frame / kFramesALap) * kReach; }
+
+// Zooms out to the widest and waits as long as a player takes to get their bearings, while the map's pictures are
+// decoded; gives where the finger then holds the map.
+Vec2 ReadyForLap(const std::function<void()>& draw) {
   User().OnFindObjectCameraMove.Fire(Camera::Main().position, TouchCameraController::maxZoom, ECameraMoveType::MapOpen);
-  // As long as a player takes to get their bearings; the map's pictures are decoded meanwhile.
   constexpr int kFramesBefore = 120;
   for (int frame = 0; frame < kFramesBefore; ++frame) {
     PopupBox::Instance().AllClose();
     Frame();
-    Draw();
+    draw();
   }
   Vec2 grip = Camera::Main().ScreenSize() / 2;
   while (PointerRouter::TargetAt(grip) || !Findable::At(Camera::Main().ScreenToWorld(grip)).empty()) ++grip.y;
+  return grip;
+}
 
+void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, double mostPercentile) {
+  const Vec2 grip = ReadyForLap(Draw);
   std::vector<double> logic;
   std::vector<double> whole;
   double rasterising = 0;
@@ -80,7 +88,7 @@ void MeasurePanning(bench::Table& table, WindowSize size, double mostMean, doubl
   const Renderer::AtlasCounts before = Renderer::Current().GetAtlasCounts();
   Push(InputEvent::Kind::TouchDown, grip);
   for (int frame = 0; frame < 2 * kFramesALap; ++frame) {
-    Push(InputEvent::Kind::TouchMove, grip + Vec2::FromAngle(360.f * frame / kFramesALap) * kReach);
+    Push(InputEvent::Kind::TouchMove, LapPoint(grip, frame));
     const Mesh* mesh = nullptr;
     logic.push_back(Timed([&] {
       Frame();
@@ -211,6 +219,31 @@ void MeasureFirstSight(bench::Table& table, int chapter, WindowSize size) {
   });
 }
 
+// The part of the first chapter's lap that crosses the densest part of the map, built but never rasterised, so that
+// it stays short enough to run under a profiler.
+void MeasureDensestPan(bench::Table& table) {
+  InLobby(1, kSmall, [&] {
+    LoadScene(ESceneType::FindPicture);
+    FramesUntil([] { return !VisibleObjects().empty(); });
+    const Vec2 grip = ReadyForLap([] { Renderer::Current().BuildFrame(); });
+    constexpr int kFirst = 150;
+    constexpr int kLast = 270;
+    std::vector<double> logic;
+    Push(InputEvent::Kind::TouchDown, grip);
+    for (int frame = 0; frame < kLast; ++frame) {
+      Push(InputEvent::Kind::TouchMove, LapPoint(grip, frame));
+      const double time = Timed([] {
+        Frame();
+        Renderer::Current().BuildFrame();
+      });
+      if (frame >= kFirst) logic.push_back(time);
+    }
+    Push(InputEvent::Kind::TouchUp, grip);
+    table.Add("the densest part of the lap without rasterising (median)", Percentile(logic, 50), 2, "ms");
+  });
+}
+
+const bench::Area densest("hunt, densest pan", MeasureDensestPan);
 const bench::Area first("hunt, first chapter", [](bench::Table& table) { MeasureChapter(table, 1); });
 const bench::Area last("hunt, last chapter", [](bench::Table& table) { MeasureChapter(table, kLastChapter); });
 const bench::Area firstSight("hunt, first sight", [](bench::Table& table) {

@@ -1,10 +1,12 @@
 #include "engine/core/scene_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/graphic.h"
 
 namespace zorvane {
 namespace {
@@ -36,22 +38,36 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   };
   if (std::is_sorted(nodes.begin(), nodes.end(), isBelow)) return;
   // The places are sorted rather than the nodes, which are large, with their place in tree order as the last key, so
-  // that nodes of the same order keep that order. The room for it stays from frame to frame.
+  // that nodes of the same order keep that order. The room for it stays from frame to frame, and so does the last
+  // order found for each kind of walk, which mostly still holds: it is checked in one pass before anything is sorted.
   struct Key {
     int canvasOrder;
     int order;
     int index;
   };
-  thread_local std::vector<Key> keys;
-  thread_local std::vector<PlacedNode> sorted;
-  keys.clear();
-  for (int i = 0; i < std::ssize(nodes); ++i) keys.push_back({nodes[i].canvasOrder, nodes[i].order, i});
-  std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+  const auto isBefore = [](const Key& a, const Key& b) {
     return std::tie(a.canvasOrder, a.order, a.index) < std::tie(b.canvasOrder, b.order, b.index);
-  });
+  };
+  thread_local std::vector<Key> keys;
+  thread_local std::array<std::vector<Key>, 3> lastOrders;
+  std::vector<Key>& last = lastOrders[static_cast<int>(wanted)];
+  thread_local std::vector<PlacedNode> sorted;
+  bool stillHolds = last.size() == nodes.size();
+  for (std::size_t i = 0; stillHolds && i < last.size(); ++i) {
+    const PlacedNode& placed = nodes[last[i].index];
+    last[i].canvasOrder = placed.canvasOrder;
+    last[i].order = placed.order;
+    stillHolds = i == 0 || isBefore(last[i - 1], last[i]);
+  }
+  if (!stillHolds) {
+    keys.clear();
+    for (int i = 0; i < std::ssize(nodes); ++i) keys.push_back({nodes[i].canvasOrder, nodes[i].order, i});
+    std::sort(keys.begin(), keys.end(), isBefore);
+    last.swap(keys);
+  }
   sorted.clear();
-  for (const Key& key : keys) sorted.push_back(nodes[key.index]);
-  std::copy(sorted.begin(), sorted.end(), nodes.begin());
+  for (const Key& key : last) sorted.push_back(nodes[key.index]);
+  nodes.swap(sorted);
 }
 
 void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
@@ -88,6 +104,13 @@ void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector
   }
 }
 
+// By a pixel's margin, so that a node left out here is one that its graphics would have found out of sight too.
+bool SceneWalk::IsOutOfSight(const PlacedNode& placed) {
+  if (placed.toScreen.Bounds(placed.rect).Grown(1).Overlaps(placed.clip)) return false;
+  const std::vector<Graphic*>& graphics = placed.node->graphics;
+  return std::all_of(graphics.begin(), graphics.end(), [](const Graphic* graphic) { return graphic->KeepsWithin(); });
+}
+
 const std::vector<PointerTarget*>& SceneWalk::PointerTargetsOf(const Node& node) { return node.pointerTargets; }
 
 void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
@@ -110,11 +133,12 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   placed.tint.a *= Clamp01(node.alpha * node.pose.alpha);
   placed.grey = placed.grey || node.grey;
 
-  if (wanted == Wanted::Graphics && placed.tint.a <= 0) return;
-  if (wanted == Wanted::Graphics ? !node.graphics.empty() : !node.pointerTargets.empty()) {
+  const bool drawn = wanted != Wanted::PointerTargets;
+  if (drawn && placed.tint.a <= 0) return;
+  if (drawn ? !node.graphics.empty() : !node.pointerTargets.empty()) {
     if (node.bleeds) {
       AddBleeding(placed, wanted, nodes);
-    } else {
+    } else if (wanted != Wanted::InSight || !IsOutOfSight(placed)) {
       nodes.push_back(placed);
     }
   }
@@ -123,10 +147,17 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;
   // Nothing below takes touches.
   if (wanted == Wanted::PointerTargets && node.targetsWithin == std::ssize(node.pointerTargets)) return;
-  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked.
+  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked, and so are their lists of
+  // graphics and then the graphics, which a walk for what is in sight reads of every node out of it.
   const auto& children = node.children;
+  const bool readsGraphics = wanted == Wanted::InSight;
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchNode(children[i + kFetchAhead].get());
+    if (readsGraphics && i + kFetchAhead / 2 < children.size())
+      __builtin_prefetch(children[i + kFetchAhead / 2]->graphics.data());
+    if (readsGraphics && i + 1 < children.size()) {
+      for (const Graphic* graphic : children[i + 1]->graphics) __builtin_prefetch(graphic);
+    }
     const Node& child = *children[i];
     if (child.activeSelf) Visit(child, placed, wanted, nodes);
   }

@@ -29,7 +29,8 @@ class SceneWalk {
  public:
   static constexpr int kWorldOrder = INT32_MIN;
 
-  enum class Wanted { Graphics, PointerTargets };
+  // `InSight` leaves out the nodes whose graphics all keep within their rectangles while those are out of sight.
+  enum class Wanted { Graphics, InSight, PointerTargets };
 
   static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes);
   static const std::vector<PointerTarget*>& PointerTargetsOf(const Node& node);
@@ -38,6 +39,7 @@ class SceneWalk {
 
  private:
   static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);
+  static bool IsOutOfSight(const PlacedNode& placed);
   static void AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes);
 };
 

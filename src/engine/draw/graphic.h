@@ -15,6 +15,8 @@ class Graphic : public Component {
 
   // Must not change the game: a frame may be drawn twice, or not at all.
   virtual void Draw(Painter& painter, const Rect& rect) const = 0;
+  // Whether it draws nothing while the rectangle is out of sight, so that the walk can leave its node out then.
+  virtual bool KeepsWithin() const { return false; }
   // The size it would like on a canvas, given at most that width.
   virtual Vec2 Measure([[maybe_unused]] float maxWidth) const { return {}; }
 };

@@ -39,8 +39,7 @@ Rect Image::PictureRect(const Rect& rect) const {
 void Image::Draw(Painter& painter, const Rect& rect) const {
   // What is drawn lies within the rectangle, but for a radial fill of a covering picture: out of sight, the picture's
   // file is not even looked at, which spares fetching it for the many pictures of a map beside the view.
-  const bool radialCover = mode == Mode::Cover && fillMethod == FillMethod::Radial;
-  if (!radialCover && !painter.IsVisible(rect)) return;
+  if (KeepsWithin() && !painter.IsVisible(rect)) return;
   const float fill = Clamp01(fillAmount);
   if (!sprite || fill == 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
   if (mode == Mode::Sliced) return DrawSliced(painter, rect);

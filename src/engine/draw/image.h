@@ -26,6 +26,8 @@ class Image : public Graphic {
   Sprite GetSprite() const { return sprite; }
 
   void Draw(Painter& painter, const Rect& rect) const override;
+  // All but a radial fill of a covering picture.
+  bool KeepsWithin() const override { return mode != Mode::Cover || fillMethod != FillMethod::Radial; }
   Vec2 Measure(float maxWidth) const override;
   // Where the picture lands within `rect`, whatever of it is filled.
   Rect PictureRect(const Rect& rect) const;

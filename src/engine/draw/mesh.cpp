@@ -66,29 +66,61 @@ void Mesh::SkipHidden(Vec2 target) {
   sides.erase(std::unique(sides.begin(), sides.end()), sides.end());
 
   // Whether those from the cover `first` on cover the target: in each slab between two sides of theirs (or of others),
-  // the ones that span it, from the lowest up, must leave no gap.
+  // the ones that span it, from the lowest up, must leave no gap. They are taken from the lowest up once for all the
+  // slabs, each cover reaching only the slabs that it spans, and the first gap in any slab answers.
+  std::vector<std::pair<int, int>> spans(large.size());  // the slabs that each spans, from and to
+  for (std::size_t c = 0; c < large.size(); ++c) {
+    const auto at = [&](float x) {
+      return static_cast<int>(std::lower_bound(sides.begin(), sides.end(), x) - sides.begin());
+    };
+    spans[c] = {at(large[c].rect.min.x), at(large[c].rect.max.x)};
+  }
+  std::vector<float> reached(sides.size() - 1);
   const auto coveredFrom = [&](std::size_t first) {
     if (areaFrom[first] < wholeArea) return false;
+    int open = 0;  // slabs not yet covered
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-      if (sides[i] < whole.min.x || sides[i + 1] > whole.max.x) continue;
-      float reached = whole.min.y;
-      for (const Large& cover : large) {
-        if (cover.rect.min.y > reached) break;
-        if (cover.order >= first && cover.rect.min.x <= sides[i] && cover.rect.max.x >= sides[i + 1])
-          reached = std::max(reached, cover.rect.max.y);
-      }
-      if (reached < whole.max.y) return false;
+      const bool counts = sides[i] >= whole.min.x && sides[i + 1] <= whole.max.x;
+      reached[i] = counts ? whole.min.y : whole.max.y;
+      open += counts;
     }
-    return true;
+    for (std::size_t c = 0; c < large.size() && open > 0; ++c) {
+      const Large& cover = large[c];
+      if (cover.order < first) continue;
+      for (int i = spans[c].first; i < spans[c].second; ++i) {
+        if (reached[i] >= whole.max.y) continue;
+        // Those after it begin no lower, so the gap stays.
+        if (cover.rect.min.y > reached[i]) return false;
+        reached[i] = std::max(reached[i], cover.rect.max.y);
+        open -= reached[i] >= whole.max.y;
+      }
+    }
+    return open == 0;
   };
-  // Those from a cover on cover the target as long as those from any later one do.
-  if (!coveredFrom(0)) return;
+  // Those from a cover on cover the target as long as those from any later one do. The last such cover is mostly
+  // among the first, and mostly where it was in the last frame, so the search starts there and steps out from it
+  // before it halves.
   std::size_t low = 0;               // covered from here
   std::size_t high = covers.size();  // not from here
+  if (lastStart > 0 && lastStart < covers.size() && coveredFrom(lastStart)) {
+    low = lastStart;
+  } else if (!coveredFrom(0)) {
+    return;
+  } else if (lastStart > 0 && lastStart < covers.size()) {
+    high = lastStart;
+  }
+  for (std::size_t step = 1; low + step < high; step *= 2) {
+    if (!coveredFrom(low + step)) {
+      high = low + step;
+      break;
+    }
+    low += step;
+  }
   while (high - low > 1) {
     const std::size_t middle = (low + high) / 2;
     (coveredFrom(middle) ? low : high) = middle;
   }
+  lastStart = low;
   start = covers[low].from;
   clears = false;
 }
@@ -150,21 +182,31 @@ void Mesh::CutHidden(Vec2 target) {
     Rect rect{corners[0].position, corners[0].position};
     for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
     over.clear();
+    // One hider that holds it all ends the search: nothing of it is left.
+    bool hidden = false;
     const auto [x0, y0, x1, y1] = cellsOf(rect);
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
+    for (int y = y0; y <= y1 && !hidden; ++y) {
+      for (int x = x0; x <= x1 && !hidden; ++x) {
         for (int i = gridStart[y * kCells + x]; i < gridStart[y * kCells + x + 1]; ++i) {
           const int h = gridItems[i];
           if (h < static_cast<int>(firstLater) || std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p))
             continue;
-          const Rect hidden = hiders[h].rect.Intersection(rect);
-          if (hidden.Width() <= 0 || hidden.Height() <= 0) continue;
+          const Rect shared = hiders[h].rect.Intersection(rect);
+          if (shared.Width() <= 0 || shared.Height() <= 0) continue;
+          if (shared == rect) {
+            hidden = true;
+            break;
+          }
           over.push_back(hiders[h].rect);
         }
       }
     }
-    if (over.empty()) continue;
-    Uncovered(rect, over, parts);
+    if (hidden) {
+      parts.clear();
+    } else {
+      if (over.empty()) continue;
+      Uncovered(rect, over, parts);
+    }
     if (parts.size() == 1 && parts[0] == rect) continue;
 
     // Each part takes its place on the piece, with the texture coordinates there, as they change evenly over it.

@@ -79,6 +79,19 @@ struct Mesh {
     vertices.push_back(vertex);
     return static_cast<int>(vertices.size()) - 1 - batches.back().firstVertex;
   }
+  // Room for `count` vertices at the end of the list, to be written in place; `first` is the number of the first.
+  Vertex* AddVertices(int count, int& first) {
+    const std::size_t old = vertices.size();
+    vertices.resize(old + count);
+    first = static_cast<int>(old) - batches.back().firstVertex;
+    return &vertices[old];
+  }
+  // Room for `count` indices, to be written in place.
+  int* AddIndices(int count) {
+    const std::size_t old = indices.size();
+    indices.resize(old + count);
+    return &indices[old];
+  }
   // Says that the next triangles make `rect` opaque; call it before adding them.
   void Covers(const Rect& rect) {
     const Rect clip = batches.back().style.clip;
@@ -159,6 +172,7 @@ struct Mesh {
   // Puts the extra quads after their pieces' own.
   void AddExtras();
 
+  std::size_t lastStart = 0;  // the cover from which SkipHidden last found the target covered
   std::vector<Hider> hiders;
   std::vector<int> gridStart;  // where each cell's hiders begin in gridItems
   std::vector<int> gridItems;

@@ -264,10 +264,20 @@ void Painter::Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const 
       mesh.MarkPiece();
     }
   }
-  for (int i = 0; i < std::ssize(fan); ++i) {
+  const int count = static_cast<int>(fan.size());
+  if (count == 0) return;
+  int first = 0;
+  Mesh::Vertex* vertex = mesh.AddVertices(count, first);
+  for (int i = 0; i < count; ++i) {
     const Vec2 fraction = (fan[i] - rect.min) * Vec2{1 / rect.Width(), 1 / rect.Height()};
-    const int vertex = mesh.Add({toTarget(fan[i]), shade, patch.uv.At(fraction)});
-    if (i >= 2) mesh.Triangle(vertex - i, vertex - 1, vertex);
+    vertex[i] = {toTarget(fan[i]), shade, patch.uv.At(fraction)};
+  }
+  if (count < 3) return;
+  int* index = mesh.AddIndices(3 * (count - 2));
+  for (int i = 2; i < count; ++i, index += 3) {
+    index[0] = first;
+    index[1] = first + i - 1;
+    index[2] = first + i;
   }
 }
 
@@ -357,20 +367,31 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   const bool opaque = Premultiplied(Shade(paint.top)).a == 255 && Premultiplied(Shade(paint.bottom)).a == 255;
   // The fade around a large opaque fill is blended, and its inside is drawn after it in a batch that is not.
   const bool opaqueInside = opaque && area >= kLargeArea;
+  // The vertices and indices are written straight into their places.
   int first = 0;
+  const Vec2 white = mesh.batches.back().white;
+  Mesh::Vertex* ringVertex = mesh.AddVertices(2 * count, first);
   for (int i = 0; i < count; ++i) {
     const Vec2 outward = steps[i] * (winding * kHalfFringe);
-    first = AddVertex(points[i] - outward, shadeAt(i)) - 2 * i;
-    AddVertex(points[i] + outward, clear);
+    ringVertex[2 * i] = {points[i] - outward, shadeAt(i), white};
+    ringVertex[2 * i + 1] = {points[i] + outward, clear, white};
   }
-  const auto ring = [&](int i) { return first + 2 * (i % count); };
-  for (int i = 0; i < count; ++i) mesh.Quad(ring(i), ring(i) + 1, ring(i + 1) + 1, ring(i + 1));
+  int* ringIndex = mesh.AddIndices(6 * count);
+  for (int i = 0; i < count; ++i) {
+    const int here = first + 2 * i;
+    const int next = first + 2 * ((i + 1) % count);
+    const int quad[6] = {here, here + 1, next + 1, here, next + 1, next};
+    std::copy_n(quad, 6, ringIndex + 6 * i);
+  }
 
   int inside = first;
   int step = 2;
   if (opaqueInside) {
     mesh.Use({nullptr, clip, true}, {});
-    for (int i = 0; i < count; ++i) inside = AddVertex(points[i] - steps[i] * (winding * kHalfFringe), shadeAt(i)) - i;
+    const Vec2 insideWhite = mesh.batches.back().white;
+    Mesh::Vertex* insideVertex = mesh.AddVertices(count, inside);
+    for (int i = 0; i < count; ++i)
+      insideVertex[i] = {points[i] - steps[i] * (winding * kHalfFringe), shadeAt(i), insideWhite};
     step = 1;
   }
   if (opaque) {
@@ -389,7 +410,8 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
   }
 }
 
-bool Painter::FillAroundQuad(int count, const std::function<int(int)>& inner) {
+template <class Inner>
+bool Painter::FillAroundQuad(int count, const Inner& inner) {
   // Sides that stray from upright by less than this are made upright: their ends move by no more than rounding does.
   constexpr float kStraight = 0.01f;
   const int firstVertex = mesh.batches.back().firstVertex;

@@ -76,7 +76,8 @@ class Painter {
   // Fills a convex outline of one colour whose vertices `inner` gives, as an upright quad between its two longest
   // parallel sides, which later opaque rectangles can cut, and a fan on either side of it. Returns false, having drawn
   // nothing, when it has no such sides.
-  bool FillAroundQuad(int count, const std::function<int(int)>& inner);
+  template <class Inner>
+  bool FillAroundQuad(int count, const Inner& inner);
   void StrokeTraced(Color color, float width, bool closed);
   void UsePlainColour(float area);
   int AddVertex(Vec2 target, Color color);

@@ -177,7 +177,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   Mesh& mesh = state->mesh;
   atlas->SetScreenSize(Camera::Main().ScreenSize());
   atlas->BeginFrame();
-  SceneWalk::Collect(SceneWalk::Wanted::Graphics, state->nodes);
+  SceneWalk::Collect(SceneWalk::Wanted::InSight, state->nodes);
 
   // A pass that misses pictures is thrown away; they are then decoded all together.
   do {
