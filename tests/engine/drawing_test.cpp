@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "engine/content/content.h"
@@ -150,6 +152,30 @@ TEST_F(DrawingTest, RoomThatGoesFreeIsUsedAgainAndNothingOverlaps) {
       ASSERT_FALSE(overlap) << a << " and " << b;
     }
   }
+}
+
+// What draws only from textures that did not change can be kept from frame to frame: a picture stored counts as a
+// change of its own texture alone.
+TEST_F(DrawingTest, ATextureCountsAsChangedOnlyWhenWhatItHoldsChanges) {
+  atlas.BeginFrame();
+  std::set<SDL_Texture*> textures;
+  for (int tile = 0; textures.size() < 2 && tile < 30; ++tile) textures.insert(DrawExactly(Tile(tile), 0)->texture);
+  ASSERT_EQ(textures.size(), 2u);
+  std::map<SDL_Texture*, std::uint64_t> before;
+  for (SDL_Texture* texture : textures) before[texture] = atlas.LastChangeOf(texture);
+
+  const Atlas::Patch* added = DrawExactly(Tile(60), 3);
+  ASSERT_TRUE(textures.contains(added->texture));
+  for (SDL_Texture* texture : textures) {
+    if (texture == added->texture) {
+      EXPECT_GT(atlas.LastChangeOf(texture), before[texture]);
+    } else {
+      EXPECT_EQ(atlas.LastChangeOf(texture), before[texture]);
+    }
+  }
+  // Of a texture that is not the atlas's, nothing is known.
+  const auto* other = reinterpret_cast<const SDL_Texture*>(&before);
+  EXPECT_EQ(atlas.LastChangeOf(other), atlas.GetCounts().changes);
 }
 
 // A picture larger than half a page shares a page with others, so that under the budget it takes the room of what was

@@ -262,7 +262,7 @@ std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize,
   Uploaded(seconds);
   // Small copies are slower by the byte; the rate is what it has been of late.
   if (seconds > 0) uploadBytesPerSecond += (PageBytes(w, h) / seconds - uploadBytesPerSecond) / 16;
-  ++counts.changes;
+  page->changed = ++counts.changes;
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
   return Patch{page->texture,
@@ -360,6 +360,12 @@ void Atlas::Uploaded(double seconds) {
   frameUploadSeconds += seconds;
 }
 
+std::uint64_t Atlas::LastChangeOf(const SDL_Texture* texture) const {
+  const auto page =
+      std::find_if(pages.begin(), pages.end(), [&](const auto& held) { return held->texture == texture; });
+  return page == pages.end() ? counts.changes : (*page)->changed;
+}
+
 Atlas::Page& Atlas::AddPage(int width, int height) {
   const double start = ThreadSeconds();
   ++counts.pagesMade;
@@ -374,6 +380,8 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->height = height;
   page->used = kWhiteSize;
   page->lastDrawn = frame - 1;
+  // A new texture may take the place of one given back.
+  page->changed = ++counts.changes;
   pages.emplace_back(std::move(page));
   counts.mostBytes = std::max(counts.mostBytes, Bytes());
   Uploaded(ThreadSeconds() - start);

@@ -89,6 +89,9 @@ class Atlas {
   std::size_t Bytes() const;
   std::size_t Budget() const { return budget; }
   Counts GetCounts() const { return counts; }
+  // The count of changes when what the texture holds last changed: a texture that is not one of the atlas's might have
+  // changed at any time, and so gives the count as it is now.
+  std::uint64_t LastChangeOf(const SDL_Texture* texture) const;
 
  private:
   enum class Use { Free, Glyphs, Pictures };
@@ -128,6 +131,7 @@ class Atlas {
     Use use = Use::Free;
     bool huge = false;           // made for one picture
     std::int64_t lastDrawn = 0;  // the frame
+    std::uint64_t changed = 0;   // the count of changes when what it holds last changed
 
     // The shelf and slot.
     // `loose` takes a shelf of any greater height.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/core/scene_walk.h"
 #include "engine/draw/atlas.h"
@@ -137,7 +139,17 @@ double Renderer::FilledArea() const {
 }
 
 const Layer::Plan& Renderer::Decide(const Mesh& mesh, Vec2 size) {
-  const Layer::Plan& plan = state->layer.Decide(mesh, size, state->atlas->GetCounts().changes);
+  // Only the textures that the interface draws from count: the map's pictures change often while it pans, and the
+  // interface seldom.
+  std::uint64_t changes = 0;
+  const SDL_Texture* last = nullptr;
+  for (int b = mesh.firstInterfaceBatch; b >= 0 && b < std::ssize(mesh.batches); ++b) {
+    const SDL_Texture* texture = mesh.batches[b].style.texture;
+    if (!texture || texture == last) continue;
+    changes = std::max(changes, state->atlas->LastChangeOf(texture));
+    last = texture;
+  }
+  const Layer::Plan& plan = state->layer.Decide(mesh, size, changes);
   state->layerSize = size;
   return plan;
 }
