@@ -167,5 +167,53 @@ TEST(Layer, TheRectanglesLaidOverHoldAllGivenApart) {
   EXPECT_LT(area, 0.1 * kWindow.x * kWindow.y);
 }
 
+// Laid over around triangles, the rectangles hold every pixel that the triangles fill within their clips, and leave
+// out most of what lies only inside their boxes: a long thin diagonal, and a round button of triangles.
+TEST(Layer, TheRectanglesLaidOverHoldTheTrianglesAndLittleElse) {
+  std::vector<Layer::Clipped> given = {
+      {{{10, 10}, {350, 600}, {20, 10}}, {{}, kWindow}},
+      {{{200, 100}, {250, 90}, {400, 300}}, {{0, 0}, {300, 200}}},  // reaching out of its clip and of the window
+  };
+  constexpr int kSides = 24;
+  for (int i = 0; i < kSides; ++i) {
+    given.push_back({{{180, 400},
+                      Vec2{180, 400} + Vec2::FromAngle(360.f * i / kSides) * 60,
+                      Vec2{180, 400} + Vec2::FromAngle(360.f * (i + 1) / kSides) * 60},
+                     {{}, kWindow}});
+  }
+  const std::vector<Rect> covering = Layer::Covering(std::span<const Layer::Clipped>(given), kWindow);
+  for (std::size_t i = 0; i < covering.size(); ++i) {
+    for (std::size_t j = i + 1; j < covering.size(); ++j) EXPECT_FALSE(covering[i].Overlaps(covering[j]));
+  }
+  std::vector<Rect> boxes;
+  for (const Layer::Clipped& triangle : given) {
+    const auto [a, b, c] = triangle.corners;
+    const Rect box = Rect{a, a}.Including(b).Including(c).Intersection(triangle.clip).Intersection({{}, kWindow});
+    boxes.push_back(box);
+    const auto inside = [&](Vec2 p) {
+      const float ab = Cross(b - a, p - a);
+      const float bc = Cross(c - b, p - b);
+      const float ca = Cross(a - c, p - c);
+      return (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    };
+    for (float y = std::floor(box.min.y) + 0.5f; y < box.max.y; ++y) {
+      for (float x = std::floor(box.min.x) + 0.5f; x < box.max.x; ++x) {
+        if (!inside({x, y}) || !box.Contains({x, y})) continue;
+        ASSERT_TRUE(std::any_of(covering.begin(), covering.end(),
+                                [&](const Rect& r) {
+                                  return r.Contains({x, y});
+                                }))
+            << x << ", " << y;
+      }
+    }
+  }
+  const auto area = [](const std::vector<Rect>& rects) {
+    double sum = 0;
+    for (const Rect& rect : rects) sum += rect.Width() * rect.Height();
+    return sum;
+  };
+  EXPECT_LT(area(covering), 0.5 * area(Layer::Covering(boxes, kWindow)));
+}
+
 }  // namespace
 }  // namespace zorvane

@@ -1,6 +1,7 @@
 #include "engine/draw/layer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -204,34 +205,105 @@ bool Layer::Build(Vec2 target, std::uint64_t changes) {
   Walk(true);
 
   kept.clear();
-  std::vector<Rect> content;
+  // What is laid over is found from the triangles themselves rather than from the groups: the triangles of a batch can
+  // lie far apart (the labels of the top bar and of the tray share the glyphs' texture), and a rectangle around them
+  // would hold much that is empty.
+  std::vector<Clipped> content;
   for (const Run& run : runs) {
     if (!run.kept) continue;
     SpansOf(Now(run.first), Now(run.end - 1) + 1, kept);
-    content.insert(content.end(), parts.begin() + run.firstPart, parts.begin() + run.endPart);
+    for (int h = run.first; h < run.end; ++h) {
+      const Triangle& triangle = held[h];
+      content.push_back({{triangle.corners[0].position, triangle.corners[1].position, triangle.corners[2].position},
+                         RoundedClip(triangle.style.clip)});
+    }
   }
   if (kept.empty()) return false;
-  shown = Covering(content, target);
+  shown = Covering(std::span<const Clipped>(content), target);
   valid = true;
   drawnChanges = changes;
   return true;
 }
 
-std::vector<Rect> Layer::Covering(std::span<const Rect> rects, Vec2 target) {
-  // Cells of a grid that the rectangles touch, as rows of cells side by side, each joined to the one below it that has
-  // the same sides.
-  constexpr int kCell = 8;
-  const int columns = static_cast<int>(std::ceil(target.x / kCell));
-  const int rows = static_cast<int>(std::ceil(target.y / kCell));
-  std::vector<char> touched(static_cast<std::size_t>(columns) * rows);
-  for (const Rect& rect : rects) {
-    if (Empty(rect)) continue;
-    const int x1 = std::min(columns, static_cast<int>(std::ceil(rect.max.x / kCell)));
-    const int y1 = std::min(rows, static_cast<int>(std::ceil(rect.max.y / kCell)));
-    for (int y = std::max(0, static_cast<int>(rect.min.y) / kCell); y < y1; ++y) {
-      for (int x = std::max(0, static_cast<int>(rect.min.x) / kCell); x < x1; ++x) touched[y * columns + x] = 1;
+namespace {
+
+// Cells of a grid of whole pixels over the target, which are marked as what they hold is found.
+struct Cells {
+  static constexpr int kCell = 8;
+
+  explicit Cells(Vec2 target)
+      : target(target),
+        columns(static_cast<int>(std::ceil(target.x / kCell))),
+        rows(static_cast<int>(std::ceil(target.y / kCell))),
+        touched(static_cast<std::size_t>(columns) * rows) {}
+
+  // The cells that the rectangle reaches, as first and last-but-one column and row.
+  std::array<int, 4> Span(const Rect& rect) const {
+    return {std::max(0, static_cast<int>(std::floor(rect.min.x / kCell))),
+            std::max(0, static_cast<int>(std::floor(rect.min.y / kCell))),
+            std::min(columns, static_cast<int>(std::ceil(rect.max.x / kCell))),
+            std::min(rows, static_cast<int>(std::ceil(rect.max.y / kCell)))};
+  }
+  void Touch(const Rect& rect) {
+    if (Empty(rect)) return;
+    const auto [x0, y0, x1, y1] = Span(rect);
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) touched[y * columns + x] = 1;
     }
   }
+  // A cell of the box around the triangle is passed by if all of it lies outside one of the triangle's sides.
+  void Touch(const Vec2 (&corners)[3], const Rect& clip) {
+    Vec2 a = corners[0];
+    Vec2 b = corners[1];
+    Vec2 c = corners[2];
+    const float twice = Cross(b - a, c - a);
+    if (twice == 0) return;
+    if (twice < 0) std::swap(b, c);
+    const Rect box = Rect{a, a}.Including(b).Including(c).Intersection(clip).Intersection({{}, target});
+    if (Empty(box)) return;
+    const auto [x0, y0, x1, y1] = Span(box);
+    const std::array<std::pair<Vec2, Vec2>, 3> sides = {{{a, b}, {b, c}, {c, a}}};
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const Rect cell =
+            Rect{{float(x * kCell), float(y * kCell)}, {float((x + 1) * kCell), float((y + 1) * kCell)}}.Intersection(
+                box);
+        const bool outside = std::any_of(sides.begin(), sides.end(), [&](const auto& side) {
+          const auto [from, to] = side;
+          const Vec2 along = to - from;
+          for (const Vec2 corner : {cell.min, cell.max, Vec2{cell.min.x, cell.max.y}, Vec2{cell.max.x, cell.min.y}}) {
+            if (Cross(along, corner - from) >= 0) return false;
+          }
+          return true;
+        });
+        if (!outside) touched[y * columns + x] = 1;
+      }
+    }
+  }
+  // The marked cells as rows of cells side by side, each joined to the one below it that has the same sides.
+  std::vector<Rect> Rects() const;
+
+  Vec2 target;
+  int columns;
+  int rows;
+  std::vector<char> touched;
+};
+
+}  // namespace
+
+std::vector<Rect> Layer::Covering(std::span<const Rect> rects, Vec2 target) {
+  Cells cells(target);
+  for (const Rect& rect : rects) cells.Touch(rect);
+  return cells.Rects();
+}
+
+std::vector<Rect> Layer::Covering(std::span<const Clipped> triangles, Vec2 target) {
+  Cells cells(target);
+  for (const Clipped& triangle : triangles) cells.Touch(triangle.corners, triangle.clip);
+  return cells.Rects();
+}
+
+std::vector<Rect> Cells::Rects() const {
   std::vector<Rect> covering;
   std::vector<std::size_t> open;  // those that reach the row's top
   std::vector<std::size_t> next;

@@ -44,6 +44,12 @@ class Layer {
 
   // Rectangles apart, on a grid of whole pixels within the target, that hold all of those given.
   static std::vector<Rect> Covering(std::span<const Rect> rects, Vec2 target);
+  // The same for triangles, each within its clip: a cell of the grid counts only if the triangle itself reaches it.
+  struct Clipped {
+    Vec2 corners[3];
+    Rect clip;
+  };
+  static std::vector<Rect> Covering(std::span<const Clipped> triangles, Vec2 target);
 
  private:
   struct Triangle {

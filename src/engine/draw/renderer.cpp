@@ -296,7 +296,11 @@ void Renderer::DrawLayer(const Mesh& mesh) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-  SDL_RenderClear(renderer);
+  // Only what is laid over is ever read of it, and all that it is drawn with lies there.
+  for (const Rect& rect : state->layer.Shown()) {
+    const SDL_Rect area = Rounded(rect);
+    SDL_RenderFillRect(renderer, &area);
+  }
   for (const Layer::Span& span : state->layer.Kept()) Draw(mesh, span.batch, span.firstIndex, span.indexEnd);
   SDL_SetRenderTarget(renderer, target);
 }
