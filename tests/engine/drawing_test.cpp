@@ -154,28 +154,37 @@ TEST_F(DrawingTest, RoomThatGoesFreeIsUsedAgainAndNothingOverlaps) {
   }
 }
 
-// What draws only from textures that did not change can be kept from frame to frame: a picture stored counts as a
-// change of its own texture alone.
-TEST_F(DrawingTest, ATextureCountsAsChangedOnlyWhenWhatItHoldsChanges) {
+// What draws only from parts of textures that did not change can be kept from frame to frame: a picture stored counts
+// as a change of its own place alone, and of the texel around it.
+TEST_F(DrawingTest, APartOfATextureCountsAsChangedOnlyWhenWhatItHoldsChanges) {
   atlas.BeginFrame();
-  std::set<SDL_Texture*> textures;
-  for (int tile = 0; textures.size() < 2 && tile < 30; ++tile) textures.insert(DrawExactly(Tile(tile), 0)->texture);
-  ASSERT_EQ(textures.size(), 2u);
+  std::map<SDL_Texture*, std::vector<Rect>> stored;
+  for (int tile = 0; stored.size() < 2 && tile < 30; ++tile) {
+    const Atlas::Patch* patch = DrawExactly(Tile(tile), 0);
+    stored[patch->texture].push_back(patch->uv);
+  }
+  ASSERT_EQ(stored.size(), 2u);
+  const Rect wholePage{{0, 0}, {1, 1}};
+  const auto lastChange = [&](SDL_Texture* texture, const Rect& part) {
+    return atlas.LastChangeWithin(texture, std::span(&part, 1));
+  };
   std::map<SDL_Texture*, std::uint64_t> before;
-  for (SDL_Texture* texture : textures) before[texture] = atlas.LastChangeOf(texture);
+  for (const auto& [texture, parts] : stored) before[texture] = lastChange(texture, wholePage);
 
   const Atlas::Patch* added = DrawExactly(Tile(60), 3);
-  ASSERT_TRUE(textures.contains(added->texture));
-  for (SDL_Texture* texture : textures) {
-    if (texture == added->texture) {
-      EXPECT_GT(atlas.LastChangeOf(texture), before[texture]);
-    } else {
-      EXPECT_EQ(atlas.LastChangeOf(texture), before[texture]);
+  ASSERT_TRUE(stored.contains(added->texture));
+  for (const auto& [texture, parts] : stored) {
+    if (texture != added->texture) {
+      EXPECT_EQ(lastChange(texture, wholePage), before[texture]);
+      continue;
     }
+    EXPECT_GT(lastChange(texture, wholePage), before[texture]);
+    EXPECT_GT(lastChange(texture, added->uv), before[texture]);
+    for (const Rect& part : parts) EXPECT_LE(lastChange(texture, part), before[texture]);
   }
   // Of a texture that is not the atlas's, nothing is known.
   const auto* other = reinterpret_cast<const SDL_Texture*>(&before);
-  EXPECT_EQ(atlas.LastChangeOf(other), atlas.GetCounts().changes);
+  EXPECT_EQ(atlas.LastChangeWithin(other, std::span(&wholePage, 1)), atlas.GetCounts().changes);
 }
 
 // A picture larger than half a page shares a page with others, so that under the budget it takes the room of what was

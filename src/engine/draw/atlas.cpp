@@ -262,7 +262,12 @@ std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize,
   Uploaded(seconds);
   // Small copies are slower by the byte; the rate is what it has been of late.
   if (seconds > 0) uploadBytesPerSecond += (PageBytes(w, h) / seconds - uploadBytesPerSecond) / 16;
-  page->changed = ++counts.changes;
+  ++counts.changes;
+  page->writes.push_back({area.x, area.y, area.w, area.h, counts.changes});
+  if (page->writes.size() > kWritesKept) {
+    page->forgotten = page->writes.front().change;
+    page->writes.erase(page->writes.begin());
+  }
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
   return Patch{page->texture,
@@ -360,10 +365,25 @@ void Atlas::Uploaded(double seconds) {
   frameUploadSeconds += seconds;
 }
 
-std::uint64_t Atlas::LastChangeOf(const SDL_Texture* texture) const {
-  const auto page =
+std::uint64_t Atlas::LastChangeWithin(const SDL_Texture* texture, std::span<const Rect> parts) const {
+  const auto found =
       std::find_if(pages.begin(), pages.end(), [&](const auto& held) { return held->texture == texture; });
-  return page == pages.end() ? counts.changes : (*page)->changed;
+  if (found == pages.end()) return counts.changes;
+  const Page& page = **found;
+  std::uint64_t last = std::max(page.made, page.forgotten);
+  for (const Rect& part : parts) {
+    // In texels, a texel further on every side.
+    const Rect read{
+        {std::min(part.min.x, part.max.x) * page.width - 1, std::min(part.min.y, part.max.y) * page.height - 1},
+        {std::max(part.min.x, part.max.x) * page.width + 1, std::max(part.min.y, part.max.y) * page.height + 1}};
+    for (const Page::Write& write : page.writes) {
+      if (write.change <= last) continue;
+      if (write.x < read.max.x && read.min.x < write.x + write.width && write.y < read.max.y &&
+          read.min.y < write.y + write.height)
+        last = write.change;
+    }
+  }
+  return last;
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
@@ -381,7 +401,7 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->used = kWhiteSize;
   page->lastDrawn = frame - 1;
   // A new texture may take the place of one given back.
-  page->changed = ++counts.changes;
+  page->made = ++counts.changes;
   pages.emplace_back(std::move(page));
   counts.mostBytes = std::max(counts.mostBytes, Bytes());
   Uploaded(ThreadSeconds() - start);

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -89,9 +90,10 @@ class Atlas {
   std::size_t Bytes() const;
   std::size_t Budget() const { return budget; }
   Counts GetCounts() const { return counts; }
-  // The count of changes when what the texture holds last changed: a texture that is not one of the atlas's might have
-  // changed at any time, and so gives the count as it is now.
-  std::uint64_t LastChangeOf(const SDL_Texture* texture) const;
+  // The count of changes when what lies in those parts of the texture (in texture coordinates), and in a texel around
+  // them, which filtering reads, last changed. A texture that is not one of the atlas's might have changed at any time,
+  // and so gives the count as it is now.
+  std::uint64_t LastChangeWithin(const SDL_Texture* texture, std::span<const Rect> parts) const;
 
  private:
   enum class Use { Free, Glyphs, Pictures };
@@ -101,6 +103,8 @@ class Atlas {
   // coarser levels that go in meanwhile a frame stays well under 4 ms, which would be seen.
   static constexpr double kStoreAheadSecondsPerFrame = 0.002;
   static constexpr double kUploadSecondsPerFrame = 0.002;
+  // Enough for the pictures that a frame stores, and some frames more.
+  static constexpr std::size_t kWritesKept = 64;
   struct Request {
     const Sprite::File* file;
     bool grey;
@@ -131,7 +135,15 @@ class Atlas {
     Use use = Use::Free;
     bool huge = false;           // made for one picture
     std::int64_t lastDrawn = 0;  // the frame
-    std::uint64_t changed = 0;   // the count of changes when what it holds last changed
+    // The latest places written, oldest first, each with the count of changes that it made; a place of it not among
+    // them was last written when the page was made or by `forgotten` at the latest.
+    struct Write {
+      int x, y, width, height;
+      std::uint64_t change;
+    };
+    std::vector<Write> writes;
+    std::uint64_t made = 0;
+    std::uint64_t forgotten = 0;
 
     // The shelf and slot.
     // `loose` takes a shelf of any greater height.

@@ -56,7 +56,7 @@ void Atlas::Forget(Page& page, int shelf, int slot) {
   place.owner.reset();
   place.taken = false;
   place.kept = false;
-  page.changed = ++counts.changes;
+  ++counts.changes;
 }
 
 bool Atlas::EvictFor(int w, int h, bool loose) {

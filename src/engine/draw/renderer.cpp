@@ -46,6 +46,8 @@ struct Renderer::State {
   Vec2 layerSize;
   Vec2 layerTextureSize;
   Layer layer;
+  // The parts of each texture that the interface drew from, kept from frame to frame for their room.
+  std::vector<std::pair<const SDL_Texture*, std::vector<Rect>>> interfaceReads;
   const Mesh* layered = nullptr;  // the mesh of the layer's last plan
   std::unique_ptr<Atlas> atlas;
   Mesh mesh;
@@ -139,16 +141,34 @@ double Renderer::FilledArea() const {
 }
 
 const Layer::Plan& Renderer::Decide(const Mesh& mesh, Vec2 size) {
-  // Only the textures that the interface draws from count: the map's pictures change often while it pans, and the
-  // interface seldom.
-  std::uint64_t changes = 0;
-  const SDL_Texture* last = nullptr;
+  // Only the parts of textures that the interface draws from count: the map's pictures change often while it pans,
+  // on the same pages, and the interface seldom.
+  std::vector<std::pair<const SDL_Texture*, std::vector<Rect>>>& read = state->interfaceReads;
+  for (auto& [texture, parts] : read) parts.clear();
   for (int b = mesh.firstInterfaceBatch; b >= 0 && b < std::ssize(mesh.batches); ++b) {
-    const SDL_Texture* texture = mesh.batches[b].style.texture;
-    if (!texture || texture == last) continue;
-    changes = std::max(changes, state->atlas->LastChangeOf(texture));
-    last = texture;
+    const Mesh::Batch& batch = mesh.batches[b];
+    if (!batch.style.texture) continue;
+    auto found =
+        std::find_if(read.begin(), read.end(), [&](const auto& reads) { return reads.first == batch.style.texture; });
+    if (found == read.end()) found = read.insert(read.end(), {batch.style.texture, {}});
+    std::vector<Rect>& parts = found->second;
+    const int indexEnd =
+        b + 1 == std::ssize(mesh.batches) ? static_cast<int>(mesh.indices.size()) : mesh.batches[b + 1].firstIndex;
+    for (int i = batch.firstIndex; i < indexEnd; ++i) {
+      const Vec2 uv = mesh.vertices[batch.firstVertex + mesh.indices[i]].uv;
+      // The corners of one picture, or of the glyphs of one line, come one after the other.
+      if (!parts.empty() && (i % 3 != 0 || parts.back().Grown(1.f / Atlas::kPageSize).Contains(uv))) {
+        parts.back() = parts.back().Including(uv);
+      } else {
+        parts.push_back({uv, uv});
+      }
+    }
   }
+  std::uint64_t changes = 0;
+  for (const auto& [texture, parts] : read) {
+    if (!parts.empty()) changes = std::max(changes, state->atlas->LastChangeWithin(texture, parts));
+  }
+  std::erase_if(read, [](const auto& reads) { return reads.second.empty(); });
   const Layer::Plan& plan = state->layer.Decide(mesh, size, changes);
   state->layerSize = size;
   return plan;
