@@ -155,7 +155,7 @@ TEST_F(DrawingTest, RoomThatGoesFreeIsUsedAgainAndNothingOverlaps) {
 }
 
 // What draws only from parts of textures that did not change can be kept from frame to frame: a picture stored counts
-// as a change of its own place alone, and of the texel around it.
+// as a change of the squares of the page that it lies in, and not of the pictures stored before it elsewhere.
 TEST_F(DrawingTest, APartOfATextureCountsAsChangedOnlyWhenWhatItHoldsChanges) {
   atlas.BeginFrame();
   std::map<SDL_Texture*, std::vector<Rect>> stored;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 
 #include "engine/draw/atlas_decoding.h"
@@ -263,10 +265,10 @@ std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize,
   // Small copies are slower by the byte; the rate is what it has been of late.
   if (seconds > 0) uploadBytesPerSecond += (PageBytes(w, h) / seconds - uploadBytesPerSecond) / 16;
   ++counts.changes;
-  page->writes.push_back({area.x, area.y, area.w, area.h, counts.changes});
-  if (page->writes.size() > kWritesKept) {
-    page->forgotten = page->writes.front().change;
-    page->writes.erase(page->writes.begin());
+  const int columns = (page->width + kChangeCell - 1) / kChangeCell;
+  for (int y = area.y / kChangeCell; y <= (area.y + area.h - 1) / kChangeCell; ++y) {
+    for (int x = area.x / kChangeCell; x <= (area.x + area.w - 1) / kChangeCell; ++x)
+      page->changes[y * columns + x] = counts.changes;
   }
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
@@ -370,17 +372,21 @@ std::uint64_t Atlas::LastChangeWithin(const SDL_Texture* texture, std::span<cons
       std::find_if(pages.begin(), pages.end(), [&](const auto& held) { return held->texture == texture; });
   if (found == pages.end()) return counts.changes;
   const Page& page = **found;
-  std::uint64_t last = std::max(page.made, page.forgotten);
+  const int columns = (page.width + kChangeCell - 1) / kChangeCell;
+  const int rows = (page.height + kChangeCell - 1) / kChangeCell;
+  const auto cell = [](float texel, int count) {
+    return std::clamp(static_cast<int>(std::floor(texel / kChangeCell)), 0, count - 1);
+  };
+  std::uint64_t last = 0;
   for (const Rect& part : parts) {
     // In texels, a texel further on every side.
-    const Rect read{
-        {std::min(part.min.x, part.max.x) * page.width - 1, std::min(part.min.y, part.max.y) * page.height - 1},
-        {std::max(part.min.x, part.max.x) * page.width + 1, std::max(part.min.y, part.max.y) * page.height + 1}};
-    for (const Page::Write& write : page.writes) {
-      if (write.change <= last) continue;
-      if (write.x < read.max.x && read.min.x < write.x + write.width && write.y < read.max.y &&
-          read.min.y < write.y + write.height)
-        last = write.change;
+    const float left = std::min(part.min.x, part.max.x) * page.width - 1;
+    const float right = std::max(part.min.x, part.max.x) * page.width + 1;
+    const float top = std::min(part.min.y, part.max.y) * page.height - 1;
+    const float bottom = std::max(part.min.y, part.max.y) * page.height + 1;
+    for (int y = cell(top, rows); y <= cell(bottom, rows); ++y) {
+      for (int x = cell(left, columns); x <= cell(right, columns); ++x)
+        last = std::max(last, page.changes[y * columns + x]);
     }
   }
   return last;
@@ -401,7 +407,9 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->used = kWhiteSize;
   page->lastDrawn = frame - 1;
   // A new texture may take the place of one given back.
-  page->made = ++counts.changes;
+  page->changes.assign(
+      static_cast<std::size_t>((width + kChangeCell - 1) / kChangeCell) * ((height + kChangeCell - 1) / kChangeCell),
+      ++counts.changes);
   pages.emplace_back(std::move(page));
   counts.mostBytes = std::max(counts.mostBytes, Bytes());
   Uploaded(ThreadSeconds() - start);

@@ -103,8 +103,9 @@ class Atlas {
   // coarser levels that go in meanwhile a frame stays well under 4 ms, which would be seen.
   static constexpr double kStoreAheadSecondsPerFrame = 0.002;
   static constexpr double kUploadSecondsPerFrame = 0.002;
-  // Enough for the pictures that a frame stores, and some frames more.
-  static constexpr std::size_t kWritesKept = 64;
+  // The squares in which a page notes its changes: about a glyph's size, so that storing a picture seldom counts as
+  // a change of its neighbours.
+  static constexpr int kChangeCell = 32;
   struct Request {
     const Sprite::File* file;
     bool grey;
@@ -135,15 +136,8 @@ class Atlas {
     Use use = Use::Free;
     bool huge = false;           // made for one picture
     std::int64_t lastDrawn = 0;  // the frame
-    // The latest places written, oldest first, each with the count of changes that it made; a place of it not among
-    // them was last written when the page was made or by `forgotten` at the latest.
-    struct Write {
-      int x, y, width, height;
-      std::uint64_t change;
-    };
-    std::vector<Write> writes;
-    std::uint64_t made = 0;
-    std::uint64_t forgotten = 0;
+    // For each square of kChangeCell texels, the count of changes when what it holds last changed.
+    std::vector<std::uint64_t> changes;
 
     // The shelf and slot.
     // `loose` takes a shelf of any greater height.
