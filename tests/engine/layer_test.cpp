@@ -143,37 +143,20 @@ TEST_F(LayerTest, ATextureThatChangesDrawsTheLayerAnew) {
   EXPECT_FALSE(layer.Decide(mesh, kWindow, 4).used) << "dropped";
 }
 
-// The rectangles laid over hold all that the layer holds, each pixel once.
-TEST(Layer, TheRectanglesLaidOverHoldAllGivenApart) {
-  const Rect given[] = {{{3, 5}, {40, 20}}, {{30, 10}, {90, 70}}, {{300, 300}, {301, 301}}, {{350, 630}, {400, 700}}};
-  const std::vector<Rect> covering = Layer::Covering(given, kWindow);
-  for (std::size_t i = 0; i < covering.size(); ++i) {
-    for (std::size_t j = i + 1; j < covering.size(); ++j) EXPECT_FALSE(covering[i].Overlaps(covering[j]));
-  }
-  for (const Rect& rect : given) {
-    const Rect within = rect.Intersection({{}, kWindow});
-    for (float y = within.min.y + 0.5f; y < within.max.y; ++y) {
-      for (float x = within.min.x + 0.5f; x < within.max.x; ++x) {
-        EXPECT_TRUE(std::any_of(covering.begin(), covering.end(),
-                                [&](const Rect& r) {
-                                  return r.Contains({x, y});
-                                }))
-            << x << ", " << y;
-      }
-    }
-  }
-  double area = 0;
-  for (const Rect& rect : covering) area += rect.Width() * rect.Height();
-  EXPECT_LT(area, 0.1 * kWindow.x * kWindow.y);
-}
-
-// Laid over around triangles, the rectangles hold every pixel that the triangles fill within their clips, and leave
-// out most of what lies only inside their boxes: a long thin diagonal, and a round button of triangles.
-TEST(Layer, TheRectanglesLaidOverHoldTheTrianglesAndLittleElse) {
+// The rectangles laid over hold every pixel that the triangles fill within their clips, each once, and leave out most
+// of what lies only inside their boxes: a long thin diagonal, and a round button of triangles.
+TEST(Layer, TheRectanglesLaidOverHoldTheTrianglesApartAndLittleElse) {
   std::vector<Layer::Clipped> given = {
       {{{10, 10}, {350, 600}, {20, 10}}, {{}, kWindow}},
       {{{200, 100}, {250, 90}, {400, 300}}, {{0, 0}, {300, 200}}},  // reaching out of its clip and of the window
   };
+  // Rectangles as two triangles each: across cells, a single pixel, and past the window's corner.
+  for (const Rect& rect :
+       {Rect{{3, 5}, {40, 20}}, Rect{{30, 10}, {90, 70}}, Rect{{300, 300}, {301, 301}}, Rect{{350, 630}, {400, 700}}}) {
+    const Vec2 otherCorner{rect.max.x, rect.min.y};
+    given.push_back({{rect.min, otherCorner, rect.max}, {{}, kWindow}});
+    given.push_back({{rect.min, rect.max, Vec2{rect.min.x, rect.max.y}}, {{}, kWindow}});
+  }
   constexpr int kSides = 24;
   for (int i = 0; i < kSides; ++i) {
     given.push_back({{{180, 400},
@@ -185,11 +168,9 @@ TEST(Layer, TheRectanglesLaidOverHoldTheTrianglesAndLittleElse) {
   for (std::size_t i = 0; i < covering.size(); ++i) {
     for (std::size_t j = i + 1; j < covering.size(); ++j) EXPECT_FALSE(covering[i].Overlaps(covering[j]));
   }
-  std::vector<Rect> boxes;
   for (const Layer::Clipped& triangle : given) {
     const auto [a, b, c] = triangle.corners;
     const Rect box = Rect{a, a}.Including(b).Including(c).Intersection(triangle.clip).Intersection({{}, kWindow});
-    boxes.push_back(box);
     const auto inside = [&](Vec2 p) {
       const float ab = Cross(b - a, p - a);
       const float bc = Cross(c - b, p - b);
@@ -207,12 +188,10 @@ TEST(Layer, TheRectanglesLaidOverHoldTheTrianglesAndLittleElse) {
       }
     }
   }
-  const auto area = [](const std::vector<Rect>& rects) {
-    double sum = 0;
-    for (const Rect& rect : rects) sum += rect.Width() * rect.Height();
-    return sum;
-  };
-  EXPECT_LT(area(covering), 0.5 * area(Layer::Covering(boxes, kWindow)));
+  double area = 0;
+  for (const Rect& rect : covering) area += rect.Width() * rect.Height();
+  // The boxes of the diagonal and of the button alone.
+  EXPECT_LT(area, 0.5 * (340 * 590 + 120 * 120));
 }
 
 }  // namespace

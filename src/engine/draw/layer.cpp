@@ -244,13 +244,6 @@ struct Cells {
             std::min(columns, static_cast<int>(std::ceil(rect.max.x / kCell))),
             std::min(rows, static_cast<int>(std::ceil(rect.max.y / kCell)))};
   }
-  void Touch(const Rect& rect) {
-    if (Empty(rect)) return;
-    const auto [x0, y0, x1, y1] = Span(rect);
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) touched[y * columns + x] = 1;
-    }
-  }
   // A cell of the box around the triangle is passed by if all of it lies outside one of the triangle's sides.
   void Touch(const Vec2 (&corners)[3], const Rect& clip) {
     Vec2 a = corners[0];
@@ -290,12 +283,6 @@ struct Cells {
 };
 
 }  // namespace
-
-std::vector<Rect> Layer::Covering(std::span<const Rect> rects, Vec2 target) {
-  Cells cells(target);
-  for (const Rect& rect : rects) cells.Touch(rect);
-  return cells.Rects();
-}
 
 std::vector<Rect> Layer::Covering(std::span<const Clipped> triangles, Vec2 target) {
   Cells cells(target);

@@ -42,9 +42,8 @@ class Layer {
   // Forgets it all, so that the next frame draws directly.
   void Drop();
 
-  // Rectangles apart, on a grid of whole pixels within the target, that hold all of those given.
-  static std::vector<Rect> Covering(std::span<const Rect> rects, Vec2 target);
-  // The same for triangles, each within its clip: a cell of the grid counts only if the triangle itself reaches it.
+  // Rectangles apart, on a grid of whole pixels within the target, that hold all that the triangles fill, each within
+  // its clip: a cell of the grid counts only if the triangle itself reaches it.
   struct Clipped {
     Vec2 corners[3];
     Rect clip;
