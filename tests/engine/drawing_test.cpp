@@ -445,6 +445,65 @@ TEST(DrawToWindow, WhatTheOpaqueMiddleOfAPictureHidesIsLeftOutAndThePixelsStayTh
   content::UnmountAll();
 }
 
+// A picture with transparency is drawn only within its outline, turned, in part, and at any level: the pixels are those
+// of drawing its whole rectangle, and fewer are filled.
+TEST(DrawToWindow, APictureIsDrawnOnlyWhereItShowsAndThePixelsStayTheSame) {
+  content::Mount(ContentFolder());
+  const Sprite tree("FindPicture/Scenery/tree-pine-fcfa6b4e40");
+  const Sprite gift("Icon/wrapped-gift");
+  ASSERT_TRUE(tree);
+  ASSERT_TRUE(gift);
+  struct Case {
+    const char* what;
+    Sprite sprite;
+    Vec2 size;  // in canvas units, three to a pixel of this window
+    float degrees;
+    Rect part;
+    double leastSaved;  // of its rectangle's pixels
+  };
+  const Rect all{{0, 0}, {1, 1}};
+  const Case cases[] = {
+      {"at its own size", tree, {597, 939}, 0, all, 0.3},
+      {"small, from a coarse level", tree, {150, 236}, 0, all, 0.3},
+      {"turned", tree, {597, 939}, 30, all, 0.3},
+      {"its top half", tree, {597, 470}, 0, {{0, 0.5f}, {1, 1}}, 0.3},
+      {"with an opaque middle", gift, {768, 768}, 0, all, 0.05},
+      {"too small to be worth it", tree, {60, 94}, 0, all, 0},
+  };
+  for (const Case& c : cases) {
+    double filled[2] = {};
+    Bitmap shot[2];
+    for (const bool whole : {false, true}) {
+      World world;
+      Window window(Window::Kind::OffScreen);
+      Renderer renderer(&window);
+      Camera::Main().SetWindowSize({540, 960});
+      const auto draw = [&c, whole](Painter& painter, const Rect& rect, Color) {
+        painter.SetTransform(Transform::Of(rect.Centre(), c.degrees, {1, 1}) *
+                             Transform::Of(-rect.Centre(), 0, {1, 1}));
+        if (whole) {
+          const Vec2 wholeSize{rect.Width() / c.part.Width(), rect.Height() / c.part.Height()};
+          const Vec2 from = rect.min - wholeSize * c.part.min;
+          const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+          painter.DrawSpriteFan(c.sprite, {from, from + wholeSize}, corners);
+        } else {
+          painter.DrawSprite(c.sprite, rect, kWhite, c.part);
+        }
+      };
+      world.Scene().Add(
+          ui::ScreenCanvas(ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, 2880),
+                                     ui::Custom(draw) | ui::Size(c.size.x, c.size.y) | ui::At({30.3f, -80.6f}))));
+      world.RunFrame(1.f / 60);
+      world.RunFrame(1.f / 60);
+      shot[whole] = renderer.Screenshot();
+      filled[whole] = renderer.BuildFrame().FilledArea({540, 960});
+    }
+    EXPECT_LE(filled[0], filled[1] - c.size.x * c.size.y / 9 * c.leastSaved) << c.what;
+    EXPECT_LE(WorstDifference(shot[0], shot[1]), 1) << c.what;
+  }
+  content::UnmountAll();
+}
+
 TEST(DrawToWindow, AFrameLikeTheOneShownIsNotDrawnAgain) {
   content::Mount(ContentFolder());
   World world;

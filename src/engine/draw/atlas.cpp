@@ -197,9 +197,8 @@ bool Atlas::Store(Job& job, bool inTime) {
   auto [file, grey, level] = job.request;
   bool all = true;
   // The finest first: where it finds no room or no time, a coarser one may.
-  for (Bitmap& bitmap : job.levels) {
-    // Halving rounds up; the exact size keeps the picture from creeping as the level changes.
-    const Vec2 exact = file->pixels / static_cast<float>(1 << level);
+  for (std::size_t i = 0; i < job.levels.size(); ++i) {
+    Bitmap& bitmap = job.levels[i];
     const bool later =
         inTime && &bitmap != &job.levels.back() &&
         frameUploadSeconds + PageBytes(bitmap.width, bitmap.height) / uploadBytesPerSecond > kUploadSecondsPerFrame;
@@ -207,8 +206,8 @@ bool Atlas::Store(Job& job, bool inTime) {
       all = false;
     } else if (bitmap.width > 0 && !pictures[grey][file][level].texture) {
       // Making room may forget the picture's other levels, and with them its entry: it is looked up again.
-      const auto patch = Store(bitmap, {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)},
-                               Use::Pictures, Request{file, grey, level});
+      const auto patch =
+          Store(bitmap, job.ExactSize(level), Use::Pictures, Request{file, grey, level}, job.outlines.at(i));
       if (patch) {
         patch->page->shelves[patch->shelf].slots[patch->slot].kept = level == job.keptLevel;
         pictures[grey][file][level] = *patch;
@@ -247,8 +246,8 @@ std::size_t Atlas::Bytes() const {
   return bytes;
 }
 
-std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use,
-                                         std::optional<Request> owner) {
+std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner,
+                                         const Outline& outline) {
   const int w = bordered.width;
   const int h = bordered.height;
   const auto place = Place(w, h, use);
@@ -276,6 +275,7 @@ std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize,
                {(topLeft + Vec2{0, exactSize.y}) * texel, (topLeft + Vec2{exactSize.x, 0}) * texel},
                texel * (kWhiteSize / 2.f),
                std::all_of(bordered.pixels.begin(), bordered.pixels.end(), [](Pixel p) { return p.a == 255; }),
+               outline,
                page,
                shelf,
                slot,

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/draw/fonts.h"
+#include "engine/draw/outline.h"
 #include "engine/draw/sprite.h"
 
 struct SDL_Renderer;
@@ -42,6 +43,7 @@ class Atlas {
     Rect uv;     // `min` is the picture's bottom left corner
     Vec2 white;  // a place on the same texture for drawing plain colour
     bool opaque = false;
+    Outline outline;  // where the level stored shows anything
     Page* page = nullptr;
     int shelf = 0;
     int slot = 0;
@@ -164,7 +166,8 @@ class Atlas {
     int slot;
   };
   // Empty when there is no room for it within the budget.
-  std::optional<Patch> Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {});
+  std::optional<Patch> Store(const Bitmap& bordered, Vec2 exactSize, Use use, std::optional<Request> owner = {},
+                             const Outline& outline = {});
   // Stores what it can of the job's levels, and returns whether that was all of them. `inTime` leaves a finer level for
   // later once the frame has spent its time on uploads, where there is a coarser one to draw meanwhile.
   bool Store(Job& job, bool inTime);

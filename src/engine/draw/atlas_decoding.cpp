@@ -29,9 +29,17 @@ std::vector<Bitmap> Decode(const Sprite::File& file, bool grey, int first, int a
 
 }  // namespace
 
+Vec2 Atlas::Job::ExactSize(int level) const {
+  const Vec2 exact = request.file->pixels / static_cast<float>(1 << level);
+  const Bitmap& bitmap = levels.at(level - request.level);
+  return {std::min(exact.x, bitmap.width - 2.f), std::min(exact.y, bitmap.height - 2.f)};
+}
+
 void Atlas::Job::Run(std::atomic<std::size_t>* counter) {
   if (claimed.exchange(true)) return;
   levels = Decode(*request.file, request.grey, request.level, ahead);
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    outlines.push_back(Outline::Of(levels[i], ExactSize(request.level + static_cast<int>(i))));
   for (const Bitmap& level : levels) bytes += PageBytes(level.width, level.height);
   if ((waiting = counter)) *waiting += bytes;
   promise.set_value();

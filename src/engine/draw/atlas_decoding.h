@@ -21,7 +21,8 @@ struct Atlas::Job {
   int keptLevel = -1;  // stored where it is not evicted
   int ahead = kLevelsAhead;
   std::atomic<bool> claimed = false;
-  std::vector<Bitmap> levels;  // empty once stored
+  std::vector<Bitmap> levels;     // empty once stored
+  std::vector<Outline> outlines;  // of each level
   std::size_t bytes = 0;
   std::int64_t askedAt = 0;                     // the last frame that wanted it drawn
   bool roomless = false;                        // done, and waiting for room or for a frame with time for it
@@ -33,6 +34,9 @@ struct Atlas::Job {
   bool Covers(const Request& other) const {
     return request.grey == other.grey && request.level <= other.level && other.level <= request.level + ahead;
   }
+  // The picture's size in the texels of a level. Halving rounds up; the exact size keeps the picture from creeping as
+  // the level changes.
+  Vec2 ExactSize(int level) const;
   bool IsDone() const { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   // What the levels take once decoded, and what decoding takes besides while it lasts, from the picture's size.
   std::size_t DecodedBytes() const;

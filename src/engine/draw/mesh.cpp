@@ -180,7 +180,7 @@ void Mesh::CutHidden(Vec2 target) {
     if (firstLater == hiders.size()) break;
     Vertex* const corners = &vertices[piece.firstVertex];
     Rect rect{corners[0].position, corners[0].position};
-    for (int i = 1; i < 4; ++i) rect = rect.Including(corners[i].position);
+    for (int i = 1; i < piece.corners; ++i) rect = rect.Including(corners[i].position);
     over.clear();
     // One hider that holds it all ends the search: nothing of it is left.
     bool hidden = false;
@@ -200,6 +200,12 @@ void Mesh::CutHidden(Vec2 target) {
           over.push_back(hiders[h].rect);
         }
       }
+    }
+    if (!piece.quad) {
+      if (hidden) {
+        for (int i = 1; i < piece.corners; ++i) corners[i].position = corners[0].position;
+      }
+      continue;
     }
     if (hidden) {
       parts.clear();

@@ -47,10 +47,13 @@ struct Mesh {
   };
 
   // An upright rectangle drawn as one quad of four vertices, whose colour and texture coordinates change evenly over
-  // it, which can therefore be cut short where it is hidden.
+  // it, which can therefore be cut short where it is hidden; or a convex fan of more corners within such a rectangle,
+  // which is left out only where it is hidden whole.
   struct Piece {
     Place at;
-    int firstVertex = 0;  // of the four, in the whole list
+    int firstVertex = 0;  // of the corners, in the whole list
+    int corners = 4;
+    bool quad = true;
   };
 
   std::vector<Vertex> vertices;
@@ -104,6 +107,13 @@ struct Mesh {
   void MarkPiece() {
     pieces.push_back(
         {{static_cast<int>(batches.size()) - 1, static_cast<int>(indices.size())}, static_cast<int>(vertices.size())});
+  }
+  // Says that the next `corners` vertices make a convex fan; call it before adding them.
+  void MarkFan(int corners) {
+    pieces.push_back({{static_cast<int>(batches.size()) - 1, static_cast<int>(indices.size())},
+                      static_cast<int>(vertices.size()),
+                      corners,
+                      false});
   }
   // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
   void SkipHidden(Vec2 target);

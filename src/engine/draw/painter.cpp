@@ -20,6 +20,10 @@ constexpr float kCurveError = 0.2f;
 constexpr float kLongestMitre = 2;
 // From this many pixels on, a shape is worth a batch of its own without texturing or blending.
 constexpr float kLargeArea = 160 * 160;
+// From this many pixels on, a picture is drawn only within its outline, where that leaves out enough of it to be worth
+// the corners: fewer pixels to blend, against a few more vertices.
+constexpr float kOutlinedArea = 32 * 32;
+constexpr float kMostOutlinedShare = 0.85f;
 
 Pixel Premultiplied(Color c) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f); };
@@ -222,7 +226,25 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
   const Rect whole{corner, corner + wholeSize};
   const Atlas::Patch* patch = PatchFor(sprite, whole);
   if (!patch) return;
-  if (sprite.Opaque().Width() <= 0) return Emit(*patch, whole, Corners(rect), color);
+
+  // Within its outline, where that is worth it.
+  std::array<Vec2, Outline::kMostCornersWithin> shown;
+  int count = 0;
+  const Vec2 onTarget = rect.Size() * toTarget.Scale();
+  if (!patch->outline.IsWhole() && std::abs(onTarget.x * onTarget.y) >= kOutlinedArea) {
+    count = patch->outline.Within(part, shown);
+    if (count == 0) return;
+    float area = 0;
+    for (int i = 0; i < count; ++i) area += Cross(shown[i], shown[(i + 1) % count]);
+    if (area / 2 > kMostOutlinedShare * part.Width() * part.Height()) {
+      count = 0;
+    } else {
+      for (int i = 0; i < count; ++i) shown[i] = whole.At(shown[i]);
+    }
+  }
+  const std::span<const Vec2> fan = count > 0 ? std::span<const Vec2>(shown.data(), count) : std::span<const Vec2>();
+  const std::array<Vec2, 4> corners = Corners(rect);
+  if (sprite.Opaque().Width() <= 0) return Emit(*patch, whole, count > 0 ? fan : corners, color, {}, &rect);
 
   // Where it is wholly opaque at its finest level, less as far as that can stray in the level drawn: filtering carries
   // a texel one further, a texel holds those of the finest level within one more, and the levels of a picture of odd
@@ -234,7 +256,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
   const Vec2 reach{kReach / std::abs(patch->uv.Width() * textureWidth),
                    kReach / std::abs(patch->uv.Height() * textureHeight)};
   const Rect opaque{whole.At(sprite.Opaque().min + reach), whole.At(sprite.Opaque().max - reach)};
-  Emit(*patch, whole, Corners(rect), color, opaque.Intersection(rect));
+  Emit(*patch, whole, count > 0 ? fan : corners, color, opaque.Intersection(rect), &rect);
 }
 
 void Painter::DrawSpriteFan(Sprite sprite, const Rect& rect, std::span<const Vec2> fan, Color color) {
@@ -249,22 +271,28 @@ const Atlas::Patch* Painter::PatchFor(Sprite sprite, const Rect& rect) {
 }
 
 void Painter::Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
-                   const Rect& opaquePart) {
+                   const Rect& opaquePart, const Rect* around) {
   const Pixel shade = Premultiplied(Shade(color));
   const bool opaque = patch.opaque && shade.a == 255;
   mesh.Use({patch.texture, clip, opaque}, patch.white);
-  if (fan.size() == 4) {
-    const std::array<Vec2, 4> corners = {toTarget(fan[0]), toTarget(fan[1]), toTarget(fan[2]), toTarget(fan[3])};
+  const int count = static_cast<int>(fan.size());
+  const bool quad = count == 4 && (!around || std::equal(fan.begin(), fan.end(), Corners(*around).begin()));
+  if (quad || around) {
+    const std::array<Vec2, 4> box = around ? Corners(*around) : std::array<Vec2, 4>{fan[0], fan[1], fan[2], fan[3]};
+    const std::array<Vec2, 4> corners = {toTarget(box[0]), toTarget(box[1]), toTarget(box[2]), toTarget(box[3])};
     if (const std::optional<Rect> upright = Upright(corners)) {
       if (opaque) {
         mesh.Covers(*upright);
       } else if (shade.a == 255 && opaquePart.Width() > 0 && opaquePart.Height() > 0) {
         mesh.Covers(toTarget.Bounds(opaquePart));
       }
-      mesh.MarkPiece();
+      if (quad) {
+        mesh.MarkPiece();
+      } else {
+        mesh.MarkFan(count);
+      }
     }
   }
-  const int count = static_cast<int>(fan.size());
   if (count == 0) return;
   int first = 0;
   Mesh::Vertex* vertex = mesh.AddVertices(count, first);

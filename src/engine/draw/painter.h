@@ -63,9 +63,10 @@ class Painter {
   void Begin(const PlacedNode& placed);
   // The picture at the level for drawing it over `rect`, or null when it cannot be drawn.
   const Atlas::Patch* PatchFor(Sprite sprite, const Rect& rect);
-  // Draws what lies inside `fan` of the picture that covers `rect`; `opaquePart` is where it is wholly opaque.
+  // Draws what lies inside `fan` of the picture that covers `rect`; `opaquePart` is where it is wholly opaque, and
+  // `around` a rectangle that holds the fan, when it is the outline within it of a picture drawn over it.
   void Emit(const Atlas::Patch& patch, const Rect& rect, std::span<const Vec2> fan, Color color,
-            const Rect& opaquePart = {});
+            const Rect& opaquePart = {}, const Rect* around = nullptr);
 
   // Readies `path`, `mitres` and `winding` for the next fill or stroke, from what was kept if it can.
   void Outline(ShapeCache::Kind kind, const Rect& rect, float radius);
