@@ -112,6 +112,36 @@ TEST_F(LayerTest, AChangeToWhatStaysIsShownAtOnce) {
   }
 }
 
+// What moves is drawn directly and costs only itself, even when it changes how many triangles it takes and panels
+// drawn after it stay: here a disc that grows and shrinks, whose curve takes more triangles the larger it is. What
+// moved and then came to rest is taken into the layer within a few frames.
+TEST_F(LayerTest, WhatMovesCostsOnlyItselfAndWhatComesToRestJoinsTheLayer) {
+  Node& disc = stack->Add(ui::Plate({.color = Rgb(0xE0C020, 0.8f), .radius = 45}) | ui::Size(90, 90) | ui::At(470, 0));
+  disc.SetSiblingIndex(1);
+  const double screen = kWindow.x * kWindow.y;
+  for (int frame = 0; frame < 8; ++frame) {
+    disc.scale = Vec2{1, 1} * (frame % 2 ? 1.4f : 1.f);
+    Move(-300 + 40 * frame);
+    const auto [layered, direct] = Frame();
+    EXPECT_LE(WorstDifference(layered, direct), 2) << frame;
+    if (frame >= 3) {
+      EXPECT_LT(filled, whole - 0.25 * screen) << "the stacked panels stay laid over, frame " << frame;
+    }
+  }
+  double moving = 0;
+  for (int frame = 0; frame < 6; ++frame) {
+    card->position = card->position + Vec2{10, 0};
+    const auto [layered, direct] = Frame();
+    EXPECT_LE(WorstDifference(layered, direct), 2) << "moving, " << frame;
+    moving = filled;
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto [layered, direct] = Frame();
+    EXPECT_LE(WorstDifference(layered, direct), 2) << "at rest, " << frame;
+  }
+  EXPECT_LT(filled, moving - 0.1 * screen) << "the card is laid over again";
+}
+
 // The layer is kept only while the textures that it was drawn from hold what they held, and it is not drawn while they
 // change frame after frame.
 TEST_F(LayerTest, ATextureThatChangesDrawsTheLayerAnew) {

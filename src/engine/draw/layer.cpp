@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <unordered_map>
 
 namespace zorvane {
 namespace {
@@ -101,23 +102,25 @@ bool Layer::Walk(bool building) {
   reached.clear();
   plan.direct.clear();
   const auto drawn = [&](int first, int end) {
+    if (first >= end) return;
     SpansOf(first, end, plan.direct);
     Reach(first, end, reached);
   };
-  const int middleEnd = static_cast<int>(now.size()) - late;
   bool apart = true;
-  bool passed = false;  // the middle
+  int next = 0;  // the first triangle of the mesh not yet placed
+  bool moved = false;
+  gaps.clear();
   for (Run& run : runs) {
-    if (!passed && run.first >= early) {
-      drawn(early, middleEnd);
-      passed = true;
+    // What moves, and what stayed but is drawn directly, is drawn from the mesh as it is now, in between.
+    if (run.moves || (!building && !run.kept)) {
+      moved = moved || run.moves;
+      continue;
     }
     const int first = Now(run.first);
     const int end = Now(run.end - 1) + 1;
-    if (run.moves) {
-      drawn(first, end);
-      continue;
-    }
+    drawn(next, first);
+    if (!building) gaps.push_back({next, first, std::exchange(moved, false)});
+    next = end;
     if (building) run.kept = !Reaches(run);
     if (run.kept) {
       apart = apart && !Reaches(run);
@@ -126,8 +129,93 @@ bool Layer::Walk(bool building) {
       reached.insert(reached.end(), parts.begin() + run.firstPart, parts.begin() + run.endPart);
     }
   }
-  if (!passed) drawn(early, middleEnd);
+  drawn(next, static_cast<int>(now.size()));
+  if (!building) gaps.push_back({next, static_cast<int>(now.size()), moved});
   return apart;
+}
+
+bool Layer::Settled() {
+  constexpr int kFrames = 2;
+  const bool comparable = lastGaps.size() == gaps.size();
+  stayed.resize(gaps.size(), 0);
+  bool settled = false;
+  for (std::size_t g = 0; g < gaps.size(); ++g) {
+    const Gap& gap = gaps[g];
+    bool same = comparable && gap.moved && gap.end > gap.first;
+    if (same) {
+      const Gap& before = lastGaps[g];
+      same = before.end - before.first == gap.end - gap.first &&
+             std::equal(now.begin() + gap.first, now.begin() + gap.end, last.begin() + before.first, Same);
+    }
+    stayed[g] = same ? stayed[g] + 1 : 0;
+    settled = settled || stayed[g] >= kFrames;
+  }
+  lastGaps = gaps;
+  return settled;
+}
+
+bool Layer::Find() {
+  const int n = static_cast<int>(now.size());
+  int i = 0;
+  for (const Run& run : runs) {
+    if (!run.kept) continue;
+    // What moved before it may have changed its count: the run is looked for from where it can first be.
+    while (i < n && !Same(now[i], held[run.first])) ++i;
+    if (n - i < run.end - run.first) return false;
+    for (int h = run.first; h < run.end; ++h, ++i) {
+      if (!Same(now[i], held[h])) return false;
+      at[h] = i;
+    }
+  }
+  return true;
+}
+
+void Layer::Changes(std::vector<char>& moves) const {
+  const int n = static_cast<int>(now.size());
+  const int m = static_cast<int>(last.size());
+  moves.assign(n, 1);
+  // Where a triangle is the same as before, the ones after it mostly are too. Where they part, the next triangle from
+  // which a few are the same as from one before is looked for, among those before with the same first corner.
+  constexpr int kAgain = 4;
+  const auto key = [](const Triangle& triangle) {
+    const Vec2 p = triangle.corners[0].position;
+    const Vec2 q = triangle.corners[1].position;
+    return std::hash<float>()(p.x) ^ std::hash<float>()(p.y) * 31 ^ std::hash<float>()(q.x) * 1009 ^
+           std::hash<float>()(q.y) * 7919;
+  };
+  std::unordered_map<std::size_t, std::vector<int>> places;  // of the triangles before, in order
+  bool indexed = false;
+  const auto sameFrom = [&](int i, int j) {
+    for (int k = 0; k < kAgain && i + k < n && j + k < m; ++k) {
+      if (!Same(now[i + k], last[j + k])) return false;
+    }
+    return true;
+  };
+  int i = 0;
+  int j = 0;
+  while (i < n && j < m) {
+    if (Same(now[i], last[j])) {
+      moves[i++] = 0;
+      ++j;
+      continue;
+    }
+    if (!std::exchange(indexed, true)) {
+      for (int b = 0; b < m; ++b) places[key(last[b])].push_back(b);
+    }
+    int again = n;
+    for (int a = i; a < n && again == n; ++a) {
+      const auto found = places.find(key(now[a]));
+      if (found == places.end()) continue;
+      for (auto b = std::lower_bound(found->second.begin(), found->second.end(), j); b != found->second.end(); ++b) {
+        if (sameFrom(a, *b)) {
+          again = a;
+          j = *b;
+          break;
+        }
+      }
+    }
+    i = again;
+  }
 }
 
 const Layer::Plan& Layer::Decide(const Mesh& mesh, Vec2 target, std::uint64_t changes) {
@@ -150,13 +238,9 @@ const Layer::Plan& Layer::Decide(const Mesh& mesh, Vec2 target, std::uint64_t ch
   plan.at = from;
   Gather(mesh, from);
 
-  bool still = valid && size == target && changes == drawnChanges && early + late <= std::ssize(now);
-  for (std::size_t r = 0; still && r < runs.size(); ++r) {
-    const Run& run = runs[r];
-    if (run.moves) continue;
-    for (int h = run.first; still && h < run.end; ++h) still = Same(now[Now(h)], held[h]);
-  }
-  if (still) still = Walk(false);
+  bool still = valid && size == target && changes == drawnChanges && Find() && Walk(false);
+  // What moved and came to rest is taken into the layer.
+  if (still && Settled() && calm) still = false;
   if (!still && !(calm && Build(target, changes))) {
     valid = false;
     plan.direct.clear();
@@ -169,30 +253,20 @@ const Layer::Plan& Layer::Decide(const Mesh& mesh, Vec2 target, std::uint64_t ch
 
 bool Layer::Build(Vec2 target, std::uint64_t changes) {
   const int n = static_cast<int>(now.size());
-  const int m = static_cast<int>(last.size());
   std::vector<char> moves;
-  if (n == m) {
-    // As many as before: each triangle moved or stayed.
-    early = n;
-    late = 0;
-    for (int i = 0; i < n; ++i) moves.push_back(!Same(now[i], last[i]));
-  } else {
-    // What lies between the first and the last triangle that changed is drawn directly.
-    early = 0;
-    while (early < n && early < m && Same(now[early], last[early])) ++early;
-    late = 0;
-    while (late < n - early && late < m - early && Same(now[n - 1 - late], last[m - 1 - late])) ++late;
-    moves.assign(early + late, 0);
-  }
+  Changes(moves);
   if (std::find(moves.begin(), moves.end(), 0) == moves.end()) return false;
   size = target;
-  held.clear();
+  held = now;
+  lastGaps.clear();
+  stayed.clear();
+  at.resize(n);
+  for (int h = 0; h < n; ++h) at[h] = h;
   runs.clear();
   parts.clear();
-  for (int h = 0; h < early + late; ++h) held.push_back(now[Now(h)]);
-  for (int h = 0; h < early + late;) {
+  for (int h = 0; h < n;) {
     int end = h + 1;
-    while (end < early + late && end != early && held[end].batch == held[h].batch && moves[end] == moves[h]) ++end;
+    while (end < n && held[end].batch == held[h].batch && moves[end] == moves[h]) ++end;
     Run& run = runs.emplace_back(Run{h, end, moves[h] != 0, !moves[h], {}});
     if (!run.moves) {
       run.firstPart = static_cast<int>(parts.size());
@@ -338,8 +412,11 @@ void Layer::Drop() {
   last.clear();
   valid = false;
   held.clear();
-  early = late = 0;
+  at.clear();
   runs.clear();
+  gaps.clear();
+  lastGaps.clear();
+  stayed.clear();
   kept.clear();
   shown.clear();
 }

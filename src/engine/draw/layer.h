@@ -75,17 +75,25 @@ class Layer {
   bool Reaches(const Run& run) const;
   void SpansOf(int first, int end, std::vector<Span>& spans) const;
   // Where a held triangle is in the mesh decided on.
-  int Now(int held) const { return held < early ? held : static_cast<int>(now.size()) - late + held - early; }
+  int Now(int h) const { return at[h]; }
+  // Finds where the held triangles of the kept runs are in the mesh decided on, and returns whether they all are, each
+  // run as it was, whatever lies between them.
+  bool Find();
+  // For each triangle of the mesh decided on, whether it is new or changed since the mesh before.
+  void Changes(std::vector<char>& moves) const;
   // Lists what is drawn directly, in order, and says whether it leaves alone the kept runs after it; `building`
   // decides which runs that stay are kept.
   bool Walk(bool building);
+  // Whether what moved between two kept runs has stayed as it is for a few frames, so that drawing the layer anew
+  // would take it in.
+  bool Settled();
   bool Build(Vec2 target, std::uint64_t changes);
 
   Plan plan;
   std::vector<Triangle> now;   // the interface of the mesh decided on
   std::vector<Triangle> last;  // and of the one before
-  // What the layer was drawn from: the first `early` triangles of the interface and the last `late` ones (between
-  // them, whatever there is is drawn directly), in runs.
+  // What the layer was drawn from: the interface of a mesh, in runs, and where each of its triangles is in the mesh
+  // decided on since (-1 where it is not).
   bool valid = false;
   Vec2 size;
   std::uint64_t drawnChanges = 0;
@@ -94,9 +102,18 @@ class Layer {
   std::uint64_t lastChanges = 0;
   bool changedBefore = false;
   std::vector<Triangle> held;
-  int early = 0;
-  int late = 0;
+  std::vector<int> at;
   std::vector<Run> runs;
+  // What lies between the kept runs in the mesh decided on, and in the one before, as its first triangle and its end,
+  // with whether a run that moved is there; and for how many frames running each has stayed the same.
+  struct Gap {
+    int first;
+    int end;
+    bool moved;
+  };
+  std::vector<Gap> gaps;
+  std::vector<Gap> lastGaps;
+  std::vector<int> stayed;
   std::vector<Span> kept;
   std::vector<Rect> shown;
   std::vector<Rect> parts;
