@@ -182,6 +182,21 @@ TEST_F(DrawingTest, APartOfATextureCountsAsChangedOnlyWhenWhatItHoldsChanges) {
     EXPECT_GT(lastChange(texture, added->uv), before[texture]);
     for (const Rect& part : parts) EXPECT_LE(lastChange(texture, part), before[texture]);
   }
+  // Small pictures side by side on one shelf: storing one changes nothing of its neighbour, however near.
+  const Sprite icons[] = {Sprite("Icon/wrapped-gift"), Sprite("Icon/bell"), Sprite("Icon/crown")};
+  for (const Sprite& icon : icons) ASSERT_TRUE(icon) << icon.Key();
+  const Atlas::Patch first = *DrawExactly(icons[0], 2);
+  const std::uint64_t firstChanged = lastChange(first.texture, first.uv);
+  const Atlas::Patch second = *DrawExactly(icons[1], 2);
+  const Atlas::Patch third = *DrawExactly(icons[2], 2);
+  ASSERT_EQ(second.page, first.page);
+  ASSERT_EQ(second.shelf, first.shelf) << "side by side";
+  ASSERT_EQ(third.page, first.page);
+  EXPECT_EQ(lastChange(first.texture, first.uv), firstChanged);
+  EXPECT_LT(lastChange(second.texture, second.uv), lastChange(third.texture, third.uv));
+  const Rect both = first.uv.Including(second.uv.min).Including(second.uv.max);
+  EXPECT_EQ(lastChange(first.texture, both), lastChange(second.texture, second.uv));
+
   // Of a texture that is not the atlas's, nothing is known.
   const auto* other = reinterpret_cast<const SDL_Texture*>(&before);
   EXPECT_EQ(atlas.LastChangeWithin(other, std::span(&wholePage, 1)), atlas.GetCounts().changes);

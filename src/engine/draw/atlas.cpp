@@ -263,12 +263,7 @@ std::optional<Atlas::Patch> Atlas::Store(const Bitmap& bordered, Vec2 exactSize,
   Uploaded(seconds);
   // Small copies are slower by the byte; the rate is what it has been of late.
   if (seconds > 0) uploadBytesPerSecond += (PageBytes(w, h) / seconds - uploadBytesPerSecond) / 16;
-  ++counts.changes;
-  const int columns = (page->width + kChangeCell - 1) / kChangeCell;
-  for (int y = area.y / kChangeCell; y <= (area.y + area.h - 1) / kChangeCell; ++y) {
-    for (int x = area.x / kChangeCell; x <= (area.x + area.w - 1) / kChangeCell; ++x)
-      page->changes[y * columns + x] = counts.changes;
-  }
+  page->shelves[shelf].slots[slot].written = ++counts.changes;
   const Vec2 texel{1.f / page->width, 1.f / page->height};
   const Vec2 topLeft{area.x + 1, area.y + 1};
   return Patch{page->texture,
@@ -372,21 +367,19 @@ std::uint64_t Atlas::LastChangeWithin(const SDL_Texture* texture, std::span<cons
       std::find_if(pages.begin(), pages.end(), [&](const auto& held) { return held->texture == texture; });
   if (found == pages.end()) return counts.changes;
   const Page& page = **found;
-  const int columns = (page.width + kChangeCell - 1) / kChangeCell;
-  const int rows = (page.height + kChangeCell - 1) / kChangeCell;
-  const auto cell = [](float texel, int count) {
-    return std::clamp(static_cast<int>(std::floor(texel / kChangeCell)), 0, count - 1);
-  };
-  std::uint64_t last = 0;
+  std::uint64_t last = page.made;
   for (const Rect& part : parts) {
-    // In texels, a texel further on every side.
-    const float left = std::min(part.min.x, part.max.x) * page.width - 1;
-    const float right = std::max(part.min.x, part.max.x) * page.width + 1;
-    const float top = std::min(part.min.y, part.max.y) * page.height - 1;
-    const float bottom = std::max(part.min.y, part.max.y) * page.height + 1;
-    for (int y = cell(top, rows); y <= cell(bottom, rows); ++y) {
-      for (int x = cell(left, columns); x <= cell(right, columns); ++x)
-        last = std::max(last, page.changes[y * columns + x]);
+    // In texels. Filtering reads half a texel further, which is the border that each picture is stored with, in its
+    // own slot.
+    const float left = std::min(part.min.x, part.max.x) * page.width - 0.5f;
+    const float right = std::max(part.min.x, part.max.x) * page.width + 0.5f;
+    const float top = std::min(part.min.y, part.max.y) * page.height - 0.5f;
+    const float bottom = std::max(part.min.y, part.max.y) * page.height + 0.5f;
+    for (const Shelf& shelf : page.shelves) {
+      if (shelf.top >= bottom || shelf.top + shelf.height <= top) continue;
+      for (const Slot& slot : shelf.slots) {
+        if (slot.x < right && slot.x + slot.width > left) last = std::max(last, slot.written);
+      }
     }
   }
   return last;
@@ -407,9 +400,7 @@ Atlas::Page& Atlas::AddPage(int width, int height) {
   page->used = kWhiteSize;
   page->lastDrawn = frame - 1;
   // A new texture may take the place of one given back.
-  page->changes.assign(
-      static_cast<std::size_t>((width + kChangeCell - 1) / kChangeCell) * ((height + kChangeCell - 1) / kChangeCell),
-      ++counts.changes);
+  page->made = ++counts.changes;
   pages.emplace_back(std::move(page));
   counts.mostBytes = std::max(counts.mostBytes, Bytes());
   Uploaded(ThreadSeconds() - start);

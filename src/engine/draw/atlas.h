@@ -92,9 +92,10 @@ class Atlas {
   std::size_t Bytes() const;
   std::size_t Budget() const { return budget; }
   Counts GetCounts() const { return counts; }
-  // The count of changes when what lies in those parts of the texture (in texture coordinates), and in a texel around
-  // them, which filtering reads, last changed. A texture that is not one of the atlas's might have changed at any time,
-  // and so gives the count as it is now.
+  // The count of changes when what lies in those parts of the texture (in texture coordinates), and in half a texel
+  // around them, which filtering reads, last changed: the places of the pictures and glyphs there, each noted when it
+  // was written. A texture that is not one of the atlas's might have changed at any time, and so gives the count as it
+  // is now.
   std::uint64_t LastChangeWithin(const SDL_Texture* texture, std::span<const Rect> parts) const;
 
  private:
@@ -105,9 +106,6 @@ class Atlas {
   // coarser levels that go in meanwhile a frame stays well under 4 ms, which would be seen.
   static constexpr double kStoreAheadSecondsPerFrame = 0.002;
   static constexpr double kUploadSecondsPerFrame = 0.002;
-  // The squares in which a page notes its changes: about a glyph's size, so that storing a picture seldom counts as
-  // a change of its neighbours.
-  static constexpr int kChangeCell = 32;
   struct Request {
     const Sprite::File* file;
     bool grey;
@@ -119,7 +117,8 @@ class Atlas {
     int width = 0;
     std::optional<Request> owner;  // empty when free; glyphs are not named
     bool taken = false;
-    bool kept = false;  // not evicted while the scene lasts
+    bool kept = false;          // not evicted while the scene lasts
+    std::uint64_t written = 0;  // the count of changes when it was last written
   };
   struct Shelf {
     int top = 0;
@@ -138,8 +137,7 @@ class Atlas {
     Use use = Use::Free;
     bool huge = false;           // made for one picture
     std::int64_t lastDrawn = 0;  // the frame
-    // For each square of kChangeCell texels, the count of changes when what it holds last changed.
-    std::vector<std::uint64_t> changes;
+    std::uint64_t made = 0;      // the count of changes when it was made
 
     // The shelf and slot.
     // `loose` takes a shelf of any greater height.
