@@ -415,75 +415,34 @@ TEST(Uncovered, ThePartsAreExactlyWhatIsLeft) {
   }
 }
 
-// The opaque middle of a picture with transparency hides what lies under it; the pixels are those of drawing all.
-TEST(DrawToWindow, WhatTheOpaqueMiddleOfAPictureHidesIsLeftOutAndThePixelsStayTheSame) {
-  content::Mount(ContentFolder());
-  const Sprite icon("Icon/wrapped-gift");
-  ASSERT_GT(icon.Opaque().Width(), 0.5) << "the bake noted where it is opaque";
-  ASSERT_LT(icon.Opaque().Width(), 1);
-  struct Case {
-    const char* what;
-    Vec2 size;  // in canvas units, three to a pixel of this window
-    Vec2 at;
-    double leastSaved;  // of its pixels, in what lies under it
-  };
-  const Case cases[] = {
-      {"at its own size", {768, 768}, {10.4f, -31.7f}, 0.3},
-      {"at half of it", {380, 383}, {-200.2f, 100.9f}, 0.25},
-      {"too small for its middle to count", {150, 97}, {300.6f, 500.3f}, 0},
-  };
-  for (const Case& c : cases) {
-    double filled[2] = {};
-    Bitmap shot[2];
-    for (const bool whole : {false, true}) {
-      World world;
-      Window window(Window::Kind::OffScreen);
-      Renderer renderer(&window);
-      Camera::Main().SetWindowSize({540, 960});
-      const auto draw = [&icon, whole](Painter& painter, const Rect& rect, Color) {
-        if (whole) {
-          const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
-          painter.DrawSpriteFan(icon, rect, corners);
-        } else {
-          painter.DrawSprite(icon, rect);
-        }
-      };
-      world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, 2880),
-                                                   ui::Custom(draw) | ui::Size(c.size.x, c.size.y) | ui::At(c.at))));
-      world.RunFrame(1.f / 60);
-      shot[whole] = renderer.Screenshot();
-      filled[whole] = renderer.BuildFrame().FilledArea({540, 960});
-    }
-    EXPECT_LE(filled[0], filled[1] - c.size.x * c.size.y / 9 * c.leastSaved) << c.what;
-    EXPECT_LE(WorstDifference(shot[0], shot[1]), 1) << c.what;
-  }
-  content::UnmountAll();
-}
-
-// A picture with transparency is drawn only within its outline, turned, in part, and at any level: the pixels are those
-// of drawing its whole rectangle, and fewer are filled.
+// A picture with transparency is drawn only within its outline, turned, in part, and at any level, and its opaque
+// middle hides what lies under it: the pixels are those of drawing its whole rectangle, and fewer are filled.
 TEST(DrawToWindow, APictureIsDrawnOnlyWhereItShowsAndThePixelsStayTheSame) {
   content::Mount(ContentFolder());
   const Sprite tree("FindPicture/Scenery/tree-pine-fcfa6b4e40");
   const Sprite gift("Icon/wrapped-gift");
   ASSERT_TRUE(tree);
-  ASSERT_TRUE(gift);
+  ASSERT_GT(gift.Opaque().Width(), 0.5) << "the bake noted where it is opaque";
+  ASSERT_LT(gift.Opaque().Width(), 1);
   struct Case {
     const char* what;
     Sprite sprite;
     Vec2 size;  // in canvas units, three to a pixel of this window
+    Vec2 at;
     float degrees;
     Rect part;
-    double leastSaved;  // of its rectangle's pixels
+    double leastSaved;  // of its rectangle's pixels, in it and in what lies under it
   };
   const Rect all{{0, 0}, {1, 1}};
   const Case cases[] = {
-      {"at its own size", tree, {597, 939}, 0, all, 0.3},
-      {"small, from a coarse level", tree, {150, 236}, 0, all, 0.3},
-      {"turned", tree, {597, 939}, 30, all, 0.3},
-      {"its top half", tree, {597, 470}, 0, {{0, 0.5f}, {1, 1}}, 0.3},
-      {"with an opaque middle", gift, {768, 768}, 0, all, 0.05},
-      {"too small to be worth it", tree, {60, 94}, 0, all, 0},
+      {"at its own size", tree, {597, 939}, {30.3f, -80.6f}, 0, all, 0.3},
+      {"small, from a coarse level", tree, {150, 236}, {30.3f, -80.6f}, 0, all, 0.3},
+      {"turned", tree, {597, 939}, {30.3f, -80.6f}, 30, all, 0.3},
+      {"its top half", tree, {597, 470}, {30.3f, -80.6f}, 0, {{0, 0.5f}, {1, 1}}, 0.3},
+      {"too small to be worth it", tree, {60, 94}, {30.3f, -80.6f}, 0, all, 0},
+      {"with an opaque middle, at its own size", gift, {768, 768}, {10.4f, -31.7f}, 0, all, 0.3},
+      {"with an opaque middle, at half of it", gift, {380, 383}, {-200.2f, 100.9f}, 0, all, 0.25},
+      {"too small for its middle to count", gift, {150, 97}, {300.6f, 500.3f}, 0, all, 0},
   };
   for (const Case& c : cases) {
     double filled[2] = {};
@@ -505,9 +464,8 @@ TEST(DrawToWindow, APictureIsDrawnOnlyWhereItShowsAndThePixelsStayTheSame) {
           painter.DrawSprite(c.sprite, rect, kWhite, c.part);
         }
       };
-      world.Scene().Add(
-          ui::ScreenCanvas(ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, 2880),
-                                     ui::Custom(draw) | ui::Size(c.size.x, c.size.y) | ui::At({30.3f, -80.6f}))));
+      world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Plate({Rgb(0x3C8040)}) | ui::Size(1620, 2880),
+                                                   ui::Custom(draw) | ui::Size(c.size.x, c.size.y) | ui::At(c.at))));
       world.RunFrame(1.f / 60);
       world.RunFrame(1.f / 60);
       shot[whole] = renderer.Screenshot();
