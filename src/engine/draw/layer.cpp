@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <unordered_map>
 
 namespace zorvane {
 namespace {
@@ -174,17 +173,22 @@ void Layer::Changes(std::vector<char>& moves) const {
   const int n = static_cast<int>(now.size());
   const int m = static_cast<int>(last.size());
   moves.assign(n, 1);
+  if (n == m) {
+    // As many as before: each triangle moved or stayed in its place.
+    for (int i = 0; i < n; ++i) moves[i] = !Same(now[i], last[i]);
+    return;
+  }
   // Where a triangle is the same as before, the ones after it mostly are too. Where they part, the next triangle from
-  // which a few are the same as from one before is looked for, among those before with the same first corner.
+  // which a few are the same as from one before is looked for, among those before that start at the same corner.
   constexpr int kAgain = 4;
-  const auto key = [](const Triangle& triangle) {
+  constexpr int kBuckets = 1 << 14;
+  const auto bucket = [](const Triangle& triangle) {
     const Vec2 p = triangle.corners[0].position;
-    const Vec2 q = triangle.corners[1].position;
-    return std::hash<float>()(p.x) ^ std::hash<float>()(p.y) * 31 ^ std::hash<float>()(q.x) * 1009 ^
-           std::hash<float>()(q.y) * 7919;
+    const auto bits = [](float value) { return static_cast<std::uint32_t>(std::lround(value * 16)); };
+    return ((bits(p.x) * 73856093u) ^ (bits(p.y) * 19349663u)) & (kBuckets - 1);
   };
-  std::unordered_map<std::size_t, std::vector<int>> places;  // of the triangles before, in order
-  bool indexed = false;
+  std::vector<int> first;  // of each bucket, the earliest triangle before
+  std::vector<int> next;   // of each triangle before, the next one in its bucket
   const auto sameFrom = [&](int i, int j) {
     for (int k = 0; k < kAgain && i + k < n && j + k < m; ++k) {
       if (!Same(now[i + k], last[j + k])) return false;
@@ -199,17 +203,21 @@ void Layer::Changes(std::vector<char>& moves) const {
       ++j;
       continue;
     }
-    if (!std::exchange(indexed, true)) {
-      for (int b = 0; b < m; ++b) places[key(last[b])].push_back(b);
+    if (first.empty()) {
+      first.assign(kBuckets, -1);
+      next.assign(m, -1);
+      for (int b = m - 1; b >= 0; --b) {
+        const std::uint32_t at = bucket(last[b]);
+        next[b] = first[at];
+        first[at] = b;
+      }
     }
     int again = n;
     for (int a = i; a < n && again == n; ++a) {
-      const auto found = places.find(key(now[a]));
-      if (found == places.end()) continue;
-      for (auto b = std::lower_bound(found->second.begin(), found->second.end(), j); b != found->second.end(); ++b) {
-        if (sameFrom(a, *b)) {
+      for (int b = first[bucket(now[a])]; b >= 0; b = next[b]) {
+        if (b >= j && sameFrom(a, b)) {
           again = a;
-          j = *b;
+          j = b;
           break;
         }
       }
