@@ -208,13 +208,11 @@ void Mesh::CutHidden(Vec2 target) {
       }
       continue;
     }
-    if (hidden) {
-      parts.clear();
-    } else {
+    if (!hidden) {
       if (over.empty()) continue;
       Uncovered(rect, over, parts);
+      if (parts.size() == 1 && parts[0] == rect) continue;
     }
-    if (parts.size() == 1 && parts[0] == rect) continue;
 
     // Each part takes its place on the piece, with the texture coordinates there, as they change evenly over it.
     Vertex old[4];
@@ -223,6 +221,11 @@ void Mesh::CutHidden(Vec2 target) {
       return *std::find_if(old, old + 4, [&](const Vertex& v) { return v.position == Vec2{x, y}; });
     };
     const Vertex& origin = corner(rect.min.x, rect.min.y);
+    if (hidden || parts.empty()) {
+      // Nothing of it is left: its corners meet at one of them.
+      std::fill_n(corners, 4, origin);
+      continue;
+    }
     const Vertex& acrossEnd = corner(rect.max.x, rect.min.y);
     const Vertex& upEnd = corner(rect.min.x, rect.max.y);
     const auto at = [&](Vec2 position) {
@@ -234,7 +237,6 @@ void Mesh::CutHidden(Vec2 target) {
         vertex.uv = vertex.uv + (upEnd.uv - origin.uv) * ((position.y - rect.min.y) / rect.Height());
       return vertex;
     };
-    if (parts.empty()) parts.push_back({rect.min, rect.min});
     // The piece's own corners keep their order, which keeps the way its triangles turn.
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const Rect& part = parts[i];
