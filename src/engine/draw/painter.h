@@ -77,7 +77,7 @@ class Painter {
   // Adds the fill of the traced outline to the mesh, in a batch that it is ready to join.
   void AddFill(const Paint& paint, bool convex, std::span<const Rect> solid, const std::vector<Vec2>& points,
                const std::vector<Vec2>& steps, const Rect& bounds);
-  // Notes what the mesh gained since `from`, which `Repeat` adds again.
+  // Where the mesh stood before a fill, so that `Record` keeps what the fill added after it, which `Repeat` adds again.
   struct Mark {
     int batches, vertices, indices, covers, pieces;
   };
