@@ -636,30 +636,43 @@ TEST(DrawToWindow, WhatAPanelHidesOfThoseUnderItIsLeftOutAndThePixelsStayTheSame
   content::UnmountAll();
 }
 
-// A frame keeps the outlines that it traced for the next one; a shape that changes is traced again, so that every frame
-// is what a renderer that kept nothing would draw.
-TEST(DrawToWindow, AKeptOutlineIsTracedAgainWhenItsShapeChanges) {
+// A frame keeps the outlines that it traced, and what their fills added, for the next one; a shape that changes is
+// traced again, and a fill of which anything changes is made again, so that every frame is what a renderer that kept
+// nothing would draw.
+TEST(DrawToWindow, WhatWasKeptOfAShapeIsMadeAgainWhenAnythingOfItChanges) {
   content::Mount(ContentFolder());
   World world;
   Window window(Window::Kind::OffScreen);
   Renderer renderer(&window);
   Camera::Main().SetWindowSize({360, 640});
-  world.Scene().Add(ui::ScreenCanvas(
+  // A picture, then a small plate in its batch; a large plate, whose inside is drawn in a batch of its own, then its
+  // outline and an ellipse in one batch.
+  world.Scene().Add(ui::ScreenCanvas(ui::Stack(
+      ui::Icon("FindPicture/Ground/Chapter01_00_00", 200) | ui::At(-500, 600) | ui::Name("picture"),
+      ui::Plate({.color = Rgb(0x30A050), .radius = 10}) | ui::Size(120, 80) | ui::At(500, 600) | ui::Name("small"),
       ui::Stack(ui::Plate({.color = Rgb(0xF4EEDD), .radius = 60, .outline = 12, .outlineColor = Rgb(0x402010)}) |
-                    ui::Size(900, 500),
+                    ui::Size(1200, 700) | ui::Name("plate"),
                 ui::Custom([](Painter& painter, const Rect& rect, Color color) { painter.FillEllipse(rect, color); },
                            Rgb(0x2060E0)) |
-                    ui::Size(300, 200))));
-  Shape& plate = *world.Scene().GetInChildren<Shape>();
+                    ui::Size(300, 200)) |
+          ui::Size(1600, 1000) | ui::Name("window"))));
+  Node& root = *world.Scene().Find("window");
+  Shape& plate = *world.Scene().Find("plate")->Get<Shape>();
+  Shape& small = *world.Scene().Find("small")->Get<Shape>();
   Node& ellipse = world.Scene().GetInChildren<Drawing>()->GetNode();
   // Trim forgets what was kept.
   const auto afresh = [&] {
     renderer.Trim();
     return renderer.BuildFrame();
   };
+  // A fill is copied from the third frame in which it stays the same.
+  const auto settled = [&] {
+    for (int i = 0; i < 3; ++i) renderer.BuildFrame();
+    return renderer.BuildFrame();
+  };
   world.RunFrame(1.f / 60);
   const Mesh first = afresh();
-  EXPECT_TRUE(renderer.BuildFrame().SameAs(first)) << "drawn from what was kept";
+  EXPECT_TRUE(settled().SameAs(first)) << "drawn from what was kept";
 
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a larger radius", [&] { plate.radius = 120; }},
@@ -668,13 +681,26 @@ TEST(DrawToWindow, AKeptOutlineIsTracedAgainWhenItsShapeChanges) {
          plate.GetNode().scale = {1.1f, 0.9f};
        }},
       {"moved by a little", [&] { ellipse.position.x += 0.01f; }},
+      {"another colour", [&] { plate.color = Rgb(0xE0D0C0); }},
+      {"another colour of a drawing", [&] { ellipse.Get<Drawing>()->color = Rgb(0x20E060); }},
+      {"clipped",
+       [&] {
+         root.clipsChildren = true;
+         root.SetSize({1000, 1000});
+       }},
+      {"fainter", [&] { plate.GetNode().alpha = 0.5f; }},
+      {"tinted", [&] { root.tint = Rgb(0xFFE0E0); }},
+      {"grey", [&] { root.grey = true; }},
+      {"more points in a shape before it", [&] { small.radius = 40; }},
+      {"without the picture before them", [&] { world.Scene().Find("picture")->Hide(); }},
   };
   for (const auto& [what, change] : changes) {
-    const Mesh earlier = renderer.BuildFrame();
+    const Mesh earlier = settled();
     change();
     world.RunFrame(1.f / 60);
     const Mesh kept = renderer.BuildFrame();
     EXPECT_FALSE(kept.SameAs(earlier)) << what;
+    EXPECT_TRUE(settled().SameAs(kept)) << what;
     EXPECT_TRUE(kept.SameAs(afresh())) << what;
   }
   content::UnmountAll();

@@ -37,6 +37,8 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
     return std::tie(a.canvasOrder, a.order) < std::tie(b.canvasOrder, b.order);
   };
   if (std::is_sorted(nodes.begin(), nodes.end(), isBelow)) return;
+  thread_local std::vector<PlacedNode> sorted;
+  if (DealOut(nodes, sorted)) return nodes.swap(sorted);
   // The places are sorted rather than the nodes, which are large, with their place in tree order as the last key, so
   // that nodes of the same order keep that order. The room for it stays from frame to frame, and so does the last
   // order found for each kind of walk, which mostly still holds: it is checked in one pass before anything is sorted.
@@ -51,7 +53,6 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   thread_local std::vector<Key> keys;
   thread_local std::array<std::vector<Key>, 3> lastOrders;
   std::vector<Key>& last = lastOrders[static_cast<int>(wanted)];
-  thread_local std::vector<PlacedNode> sorted;
   bool stillHolds = last.size() == nodes.size();
   for (std::size_t i = 0; stillHolds && i < last.size(); ++i) {
     const PlacedNode& placed = nodes[last[i].index];
@@ -68,6 +69,50 @@ void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
   sorted.clear();
   for (const Key& key : last) sorted.push_back(nodes[key.index]);
   nodes.swap(sorted);
+}
+
+// A tree mostly holds a few orders, and a node mostly has the order of the one before it: each order's nodes are then
+// counted, and dealt out in tree order to their places.
+bool SceneWalk::DealOut(const std::vector<PlacedNode>& nodes, std::vector<PlacedNode>& sorted) {
+  constexpr std::size_t kMostOrders = 16;
+  struct Order {
+    int canvasOrder;
+    int order;
+    int count = 0;
+  };
+  thread_local std::vector<Order> orders;
+  thread_local std::vector<std::uint8_t> orderOf;
+  thread_local std::vector<int> places;
+  orders.clear();
+  orderOf.resize(nodes.size());
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const PlacedNode& placed = nodes[i];
+    if (orders.empty() || orders[at].canvasOrder != placed.canvasOrder || orders[at].order != placed.order) {
+      at =
+          std::find_if(orders.begin(), orders.end(),
+                       [&](const Order& o) { return o.canvasOrder == placed.canvasOrder && o.order == placed.order; }) -
+          orders.begin();
+      if (at == orders.size()) {
+        if (orders.size() == kMostOrders) return false;
+        orders.push_back({placed.canvasOrder, placed.order});
+      }
+    }
+    ++orders[at].count;
+    orderOf[i] = static_cast<std::uint8_t>(at);
+  }
+  // Where each order's nodes begin.
+  places.resize(orders.size());
+  for (std::size_t o = 0; o < orders.size(); ++o) {
+    places[o] = 0;
+    for (const Order& other : orders) {
+      if (std::tie(other.canvasOrder, other.order) < std::tie(orders[o].canvasOrder, orders[o].order))
+        places[o] += other.count;
+    }
+  }
+  sorted.resize(nodes.size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) sorted[places[orderOf[i]]++] = nodes[i];
+  return true;
 }
 
 void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
@@ -105,10 +150,18 @@ void SceneWalk::AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector
 }
 
 // By a pixel's margin, so that a node left out here is one that its graphics would have found out of sight too.
-bool SceneWalk::IsOutOfSight(const PlacedNode& placed) {
-  if (placed.toScreen.Bounds(placed.rect).Grown(1).Overlaps(placed.clip)) return false;
-  const std::vector<Graphic*>& graphics = placed.node->graphics;
+bool SceneWalk::IsOutOfSight(const Node& node, const Transform& toScreen, const Rect& rect, const Rect& clip) {
+  if (toScreen.Bounds(rect).Grown(1).Overlaps(clip)) return false;
+  const std::vector<Graphic*>& graphics = node.graphics;
   return std::all_of(graphics.begin(), graphics.end(), [](const Graphic* graphic) { return graphic->KeepsWithin(); });
+}
+
+// A node without children that draws nothing in sight is passed by before anything else of it is worked out: most of a
+// map's pictures are such.
+bool SceneWalk::IsLeafOutOfSight(const Node& child, const PlacedNode& parent) {
+  if (!child.children.empty() || child.canvas != CanvasKind::None || child.bleeds) return false;
+  return child.graphics.empty() ||
+         IsOutOfSight(child, parent.toScreen * child.LocalTransform(), child.PlacedRect(), parent.clip);
 }
 
 const std::vector<PointerTarget*>& SceneWalk::PointerTargetsOf(const Node& node) { return node.pointerTargets; }
@@ -138,7 +191,7 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   if (drawn ? !node.graphics.empty() : !node.pointerTargets.empty()) {
     if (node.bleeds) {
       AddBleeding(placed, wanted, nodes);
-    } else if (wanted != Wanted::InSight || !IsOutOfSight(placed)) {
+    } else if (wanted != Wanted::InSight || !IsOutOfSight(node, placed.toScreen, placed.rect, placed.clip)) {
       nodes.push_back(placed);
     }
   }
@@ -159,7 +212,7 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
       for (const Graphic* graphic : children[i + 1]->graphics) __builtin_prefetch(graphic);
     }
     const Node& child = *children[i];
-    if (child.activeSelf) Visit(child, placed, wanted, nodes);
+    if (child.activeSelf && !(readsGraphics && IsLeafOutOfSight(child, placed))) Visit(child, placed, wanted, nodes);
   }
 }
 

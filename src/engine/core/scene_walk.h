@@ -39,7 +39,10 @@ class SceneWalk {
 
  private:
   static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);
-  static bool IsOutOfSight(const PlacedNode& placed);
+  static bool IsOutOfSight(const Node& node, const Transform& toScreen, const Rect& rect, const Rect& clip);
+  static bool IsLeafOutOfSight(const Node& child, const PlacedNode& parent);
+  // Puts the nodes in drawing order into `sorted`, unless they have too many orders for it to be worth it.
+  static bool DealOut(const std::vector<PlacedNode>& nodes, std::vector<PlacedNode>& sorted);
   static void AddBleeding(const PlacedNode& placed, Wanted wanted, std::vector<PlacedNode>& nodes);
 };
 

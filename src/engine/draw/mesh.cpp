@@ -187,10 +187,11 @@ void Mesh::CutHidden(Vec2 target) {
     const auto [x0, y0, x1, y1] = cellsOf(rect);
     for (int y = y0; y <= y1 && !hidden; ++y) {
       for (int x = x0; x <= x1 && !hidden; ++x) {
-        for (int i = gridStart[y * kCells + x]; i < gridStart[y * kCells + x + 1]; ++i) {
+        // A cell holds its hiders in drawing order, so those drawn before the piece are passed by at once.
+        for (int i = gridStart[y * kCells + x + 1]; i-- > gridStart[y * kCells + x];) {
           const int h = gridItems[i];
-          if (h < static_cast<int>(firstLater) || std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p))
-            continue;
+          if (h < static_cast<int>(firstLater)) break;
+          if (std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p)) continue;
           const Rect shared = hiders[h].rect.Intersection(rect);
           if (shared.Width() <= 0 || shared.Height() <= 0) continue;
           if (shared == rect) {
@@ -207,13 +208,11 @@ void Mesh::CutHidden(Vec2 target) {
       }
       continue;
     }
-    if (hidden) {
-      parts.clear();
-    } else {
+    if (!hidden) {
       if (over.empty()) continue;
       Uncovered(rect, over, parts);
+      if (parts.size() == 1 && parts[0] == rect) continue;
     }
-    if (parts.size() == 1 && parts[0] == rect) continue;
 
     // Each part takes its place on the piece, with the texture coordinates there, as they change evenly over it.
     Vertex old[4];
@@ -222,6 +221,11 @@ void Mesh::CutHidden(Vec2 target) {
       return *std::find_if(old, old + 4, [&](const Vertex& v) { return v.position == Vec2{x, y}; });
     };
     const Vertex& origin = corner(rect.min.x, rect.min.y);
+    if (hidden || parts.empty()) {
+      // Nothing of it is left: its corners meet at one of them.
+      std::fill_n(corners, 4, origin);
+      continue;
+    }
     const Vertex& acrossEnd = corner(rect.max.x, rect.min.y);
     const Vertex& upEnd = corner(rect.min.x, rect.max.y);
     const auto at = [&](Vec2 position) {
@@ -233,7 +237,6 @@ void Mesh::CutHidden(Vec2 target) {
         vertex.uv = vertex.uv + (upEnd.uv - origin.uv) * ((position.y - rect.min.y) / rect.Height());
       return vertex;
     };
-    if (parts.empty()) parts.push_back({rect.min, rect.min});
     // The piece's own corners keep their order, which keeps the way its triangles turn.
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const Rect& part = parts[i];
@@ -256,7 +259,7 @@ void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<R
   constexpr std::size_t kMostParts = 8;
   parts.clear();
   thread_local std::vector<float> cuts;
-  thread_local std::vector<std::pair<float, float>> spans;
+  thread_local std::vector<Rect> across;  // from left to right, for every band alike
   cuts.assign({rect.min.y, rect.max.y});
   for (const Rect& hider : over) {
     for (const float y : {hider.min.y, hider.max.y})
@@ -264,15 +267,14 @@ void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<R
   }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+  across.assign(over.begin(), over.end());
+  std::sort(across.begin(), across.end(),
+            [](const Rect& a, const Rect& b) { return a.min.x != b.min.x ? a.min.x < b.min.x : a.max.x < b.max.x; });
   for (std::size_t band = 0; band + 1 < cuts.size(); ++band) {
     const float low = cuts[band];
     const float high = cuts[band + 1];
-    spans.clear();
-    for (const Rect& hider : over) {
-      if (hider.min.y <= low && hider.max.y >= high) spans.emplace_back(hider.min.x, hider.max.x);
-    }
-    std::sort(spans.begin(), spans.end());
-    // The stretches between the spans, each joined to a part of the band below that has the same sides.
+    // The stretches between the hiders that span the band, each joined to a part of the band below that has the same
+    // sides.
     const auto keep = [&](float from, float to) {
       if (to <= from) return;
       for (Rect& part : parts) {
@@ -284,9 +286,11 @@ void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<R
       parts.push_back({{from, low}, {to, high}});
     };
     float reached = rect.min.x;
-    for (const auto& [from, to] : spans) {
-      keep(reached, std::min(from, rect.max.x));
-      reached = std::max(reached, to);
+    for (const Rect& hider : across) {
+      if (reached >= rect.max.x) break;
+      if (hider.min.y > low || hider.max.y < high) continue;
+      keep(reached, std::min(hider.min.x, rect.max.x));
+      reached = std::max(reached, hider.max.x);
     }
     keep(reached, rect.max.x);
   }
@@ -298,39 +302,52 @@ void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<R
 }
 
 void Mesh::AddExtras() {
-  spare.vertices.clear();
-  spare.indices.clear();
-  spare.batches.clear();
-  std::size_t next = 0;  // of the extras
-  for (std::size_t b = 0; b < batches.size(); ++b) {
-    const Batch& batch = batches[b];
-    const bool isLast = b + 1 == batches.size();
-    const int vertexEnd = isLast ? static_cast<int>(vertices.size()) : batches[b + 1].firstVertex;
-    const int indexEnd = isLast ? static_cast<int>(indices.size()) : batches[b + 1].firstIndex;
-    Batch moved = batch;
-    moved.firstVertex = static_cast<int>(spare.vertices.size());
-    moved.firstIndex = static_cast<int>(spare.indices.size());
-    spare.batches.push_back(moved);
-    spare.vertices.insert(spare.vertices.end(), vertices.begin() + batch.firstVertex, vertices.begin() + vertexEnd);
-    // The parts' quads follow their piece's, so that they are drawn in its place.
-    int index = batch.firstIndex;
-    while (next < extras.size() && pieces[extras[next].piece].at.batch == static_cast<int>(b)) {
-      const int piece = extras[next].piece;
-      const int own = pieces[piece].at.index + 6;
-      spare.indices.insert(spare.indices.end(), indices.begin() + index, indices.begin() + own);
-      index = own;
-      for (; next < extras.size() && extras[next].piece == piece; next += 4) {
-        const int first = static_cast<int>(spare.vertices.size()) - moved.firstVertex;
-        for (int c = 0; c < 4; ++c) spare.vertices.push_back(extras[next + c].vertex);
-        for (const int corner : {first, first + 1, first + 2, first, first + 2, first + 3})
-          spare.indices.push_back(corner);
+  // Each batch's extra vertices go after its own, and each piece's extra quads after its own six indices. Whatever lies
+  // after them moves on; the batches are taken from the last back, so that nothing is written over before it moved.
+  const int batchCount = static_cast<int>(batches.size());
+  std::vector<int>& before = extrasBefore;  // of the extras, those of the batches before each
+  before.assign(batchCount + 1, 0);
+  for (const Extra& extra : extras) ++before[pieces[extra.piece].at.batch + 1];
+  for (int b = 0; b < batchCount; ++b) before[b + 1] += before[b];
+  int vertexEnd = static_cast<int>(vertices.size());
+  int indexEnd = static_cast<int>(indices.size());
+  vertices.resize(vertices.size() + extras.size());
+  indices.resize(indices.size() + extras.size() / 4 * 6);
+  for (int b = batchCount; b-- > 0;) {
+    Batch& batch = batches[b];
+    const int vertexShift = before[b];
+    const int indexShift = before[b] / 4 * 6;
+    const int from = before[b];  // its extras
+    const int to = before[b + 1];
+    const int own = vertexEnd - batch.firstVertex;
+    std::copy_backward(vertices.begin() + batch.firstVertex, vertices.begin() + vertexEnd,
+                       vertices.begin() + vertexEnd + vertexShift);
+    for (int k = from; k < to; ++k) vertices[vertexEnd + vertexShift + (k - from)] = extras[k].vertex;
+    // The pieces with parts, from the last back: what follows a piece's own six indices moves on past its parts' quads.
+    int read = indexEnd;
+    int write = indexEnd + indexShift + (to - from) / 4 * 6;
+    for (int end = to; end > from;) {
+      const int piece = extras[end - 1].piece;
+      int start = end;
+      while (start > from && extras[start - 1].piece == piece) start -= 4;
+      const int after = pieces[piece].at.index + 6;
+      write -= read - after;
+      std::copy_backward(indices.begin() + after, indices.begin() + read, indices.begin() + write + (read - after));
+      read = after;
+      write -= (end - start) / 4 * 6;
+      for (int part = 0; part < (end - start) / 4; ++part) {
+        const int first = own + (start - from) + 4 * part;
+        const int quad[6] = {first, first + 1, first + 2, first, first + 2, first + 3};
+        std::copy_n(quad, 6, indices.begin() + write + 6 * part);
       }
+      end = start;
     }
-    spare.indices.insert(spare.indices.end(), indices.begin() + index, indices.begin() + indexEnd);
+    std::copy_backward(indices.begin() + batch.firstIndex, indices.begin() + read, indices.begin() + read + indexShift);
+    vertexEnd = batch.firstVertex;
+    indexEnd = batch.firstIndex;
+    batch.firstVertex += vertexShift;
+    batch.firstIndex += indexShift;
   }
-  vertices.swap(spare.vertices);
-  indices.swap(spare.indices);
-  batches.swap(spare.batches);
   // Their places were in the list as it was.
   covers.clear();
   pieces.clear();

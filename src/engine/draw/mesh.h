@@ -174,11 +174,6 @@ struct Mesh {
     int piece;
     Vertex vertex;
   };
-  struct Lists {
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    std::vector<Batch> batches;
-  };
   // Puts the extra quads after their pieces' own.
   void AddExtras();
 
@@ -188,7 +183,7 @@ struct Mesh {
   std::vector<int> gridItems;
   std::vector<int> seen;  // the last piece that looked at each hider
   std::vector<Extra> extras;
-  Lists spare;
+  std::vector<int> extrasBefore;
 };
 
 }  // namespace zorvane

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <bit>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -327,7 +328,11 @@ void Painter::DrawGlyph(const fonts::Glyph& glyph, Vec2 pen, float size, float o
 void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
   prepared = true;
   const ShapeCache::Key key = ShapeCache::KeyOf(kind, rect, radius, toTarget);
-  if ((kept = shapes ? shapes->Find(key) : nullptr)) return;
+  if ((kept = shapes ? shapes->Find(key) : nullptr)) {
+    keptBefore = true;
+    return;
+  }
+  keptBefore = false;
   if (kind == ShapeCache::Kind::Ellipse) {
     path.clear();
     TraceArc(rect.Centre(), rect.Size() / 2, 0, 360);
@@ -337,7 +342,7 @@ void Painter::Outline(ShapeCache::Kind kind, const Rect& rect, float radius) {
   DropRepeats(path, true);
   winding = path.size() >= 3 ? Winding(path) : 1;
   if (path.size() >= 2) Mitres(path, true, normals, mitres);
-  if (shapes) kept = &shapes->Keep(key, {path, mitres, winding});
+  if (shapes) kept = &shapes->Keep(key, {path, mitres, winding, path.empty() ? Rect{} : BoundsOf(path), {}});
 }
 
 void Painter::TraceRoundRect(const Rect& rect, float radius) {
@@ -367,22 +372,53 @@ void Painter::TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegr
 void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid) {
   const bool outlined = std::exchange(prepared, false);
   if (!outlined) DropRepeats(path, true);
-  const ShapeCache::Traced* outline = std::exchange(kept, nullptr);
+  ShapeCache::Traced* outline = std::exchange(kept, nullptr);
   const std::vector<Vec2>& points = outline ? outline->path : path;
-  const std::vector<Vec2>& steps = outline ? outline->mitres : mitres;
-  if (outline) winding = outline->winding;
-  const int count = static_cast<int>(points.size());
-  if (count < 3) return;
-  const Rect bounds = BoundsOf(points);
+  if (points.size() < 3) return;
+  const Rect bounds = outline ? outline->bounds : BoundsOf(points);
   if (!bounds.Overlaps(clip)) return;
-  const float area = Area(bounds);
-  UsePlainColour(area);
-
-  // Each point becomes a solid vertex just inside the outline and a clear one just outside.
+  UsePlainColour(Area(bounds));
   if (!outlined) {
     winding = Winding(path);
     Mitres(path, true, normals, mitres);
   }
+  if (!outline) return AddFill(paint, convex, solid, points, mitres, bounds);
+  winding = outline->winding;
+  if (!keptBefore) return AddFill(paint, convex, solid, points, outline->mitres, bounds);
+
+  // A shape that stays as it was is mostly filled as it was, which is then copied.
+  ShapeCache::Fill::Key key{};
+  std::size_t at = 0;
+  const auto put = [&](std::initializer_list<float> values) {
+    for (const float value : values) key[at++] = std::bit_cast<std::uint32_t>(value);
+  };
+  const auto putColour = [&](const Color& c) { put({c.r, c.g, c.b, c.a}); };
+  const auto putRect = [&](const Rect& r) { put({r.min.x, r.min.y, r.max.x, r.max.y}); };
+  const Mesh::Batch& underWay = mesh.batches.back();
+  putColour(paint.top);
+  putColour(paint.bottom);
+  putColour(tint);
+  putRect(clip);
+  putRect(underWay.style.clip);
+  put({underWay.white.x, underWay.white.y});
+  for (std::size_t i = 0; i < 2; ++i) putRect(i < solid.size() ? solid[i] : Rect{});
+  const auto texture = reinterpret_cast<std::uintptr_t>(underWay.style.texture);
+  key[at++] = static_cast<std::uint32_t>(texture);
+  key[at++] = static_cast<std::uint32_t>(static_cast<std::uint64_t>(texture) >> 32);
+  key[at++] = (grey ? 1u : 0u) | (convex ? 2u : 0u) | (underWay.style.opaque ? 4u : 0u) |
+              (static_cast<std::uint32_t>(solid.size()) << 3);
+  ShapeCache::Fill* fill = shapes->FillOf(*outline, key);
+  if (fill && fill->recorded) return Repeat(*fill);
+  const Mark from = MarkMesh();
+  AddFill(paint, convex, solid, points, outline->mitres, bounds);
+  if (fill) Record(*fill, from);
+}
+
+void Painter::AddFill(const Paint& paint, bool convex, std::span<const Rect> solid, const std::vector<Vec2>& points,
+                      const std::vector<Vec2>& steps, const Rect& bounds) {
+  const int count = static_cast<int>(points.size());
+  const float area = Area(bounds);
+  // Each point becomes a solid vertex just inside the outline and a clear one just outside.
   // Most fills are of one colour, which is shaded once.
   const bool plain = paint.top == paint.bottom;
   const Pixel plainShade = Premultiplied(Shade(paint.top));
@@ -435,6 +471,58 @@ void Painter::FillTraced(const Paint& paint, bool convex, std::span<const Rect> 
     }
   } else {
     Triangulate(points, winding, [&](int a, int b, int c) { mesh.Triangle(inner(a), inner(b), inner(c)); });
+  }
+}
+
+Painter::Mark Painter::MarkMesh() const {
+  return {static_cast<int>(mesh.batches.size()), static_cast<int>(mesh.vertices.size()),
+          static_cast<int>(mesh.indices.size()), static_cast<int>(mesh.covers.size()),
+          static_cast<int>(mesh.pieces.size())};
+}
+
+void Painter::Record(ShapeCache::Fill& fill, const Mark& from) const {
+  const int underWay = from.batches - 1;
+  fill.vertices.assign(mesh.vertices.begin() + from.vertices, mesh.vertices.end());
+  fill.indices.assign(mesh.indices.begin() + from.indices, mesh.indices.end());
+  fill.base = from.vertices - mesh.batches[underWay].firstVertex;
+  fill.indicesUnderWay =
+      (from.batches < std::ssize(mesh.batches) ? mesh.batches[from.batches].firstIndex : std::ssize(mesh.indices)) -
+      from.indices;
+  fill.batches.assign(mesh.batches.begin() + from.batches, mesh.batches.end());
+  for (Mesh::Batch& batch : fill.batches) {
+    batch.firstVertex -= from.vertices;
+    batch.firstIndex -= from.indices;
+  }
+  const auto place = [&](Mesh::Place at) { return Mesh::Place{at.batch - underWay, at.index - from.indices}; };
+  fill.covers.assign(mesh.covers.begin() + from.covers, mesh.covers.end());
+  for (Mesh::Cover& cover : fill.covers) cover.from = place(cover.from);
+  fill.pieces.assign(mesh.pieces.begin() + from.pieces, mesh.pieces.end());
+  for (Mesh::Piece& piece : fill.pieces) {
+    piece.at = place(piece.at);
+    piece.firstVertex -= from.vertices;
+  }
+  fill.recorded = true;
+}
+
+void Painter::Repeat(const ShapeCache::Fill& fill) {
+  const Mark from = MarkMesh();
+  const int underWay = from.batches - 1;
+  const int shift = from.vertices - mesh.batches[underWay].firstVertex - fill.base;
+  mesh.vertices.insert(mesh.vertices.end(), fill.vertices.begin(), fill.vertices.end());
+  int* index = mesh.AddIndices(static_cast<int>(fill.indices.size()));
+  for (int i = 0; i < fill.indicesUnderWay; ++i) index[i] = fill.indices[i] + shift;
+  std::copy(fill.indices.begin() + fill.indicesUnderWay, fill.indices.end(), index + fill.indicesUnderWay);
+  for (Mesh::Batch batch : fill.batches) {
+    batch.firstVertex += from.vertices;
+    batch.firstIndex += from.indices;
+    mesh.batches.push_back(batch);
+  }
+  const auto place = [&](Mesh::Place at) { return Mesh::Place{at.batch + underWay, at.index + from.indices}; };
+  for (const Mesh::Cover& cover : fill.covers) mesh.covers.push_back({cover.rect, place(cover.from)});
+  for (Mesh::Piece piece : fill.pieces) {
+    piece.at = place(piece.at);
+    piece.firstVertex += from.vertices;
+    mesh.pieces.push_back(piece);
   }
 }
 

@@ -74,6 +74,16 @@ class Painter {
   void TraceArc(Vec2 centre, Vec2 radius, float fromDegrees, float toDegrees);
   // `solid` is where the fill is opaque, if its colour is.
   void FillTraced(const Paint& paint, bool convex, std::span<const Rect> solid = {});
+  // Adds the fill of the traced outline to the mesh, in a batch that it is ready to join.
+  void AddFill(const Paint& paint, bool convex, std::span<const Rect> solid, const std::vector<Vec2>& points,
+               const std::vector<Vec2>& steps, const Rect& bounds);
+  // Where the mesh stood before a fill, so that `Record` keeps what the fill added after it, which `Repeat` adds again.
+  struct Mark {
+    int batches, vertices, indices, covers, pieces;
+  };
+  Mark MarkMesh() const;
+  void Record(ShapeCache::Fill& fill, const Mark& from) const;
+  void Repeat(const ShapeCache::Fill& fill);
   // Fills a convex outline of one colour whose vertices `inner` gives, as an upright quad between its two longest
   // parallel sides, which later opaque rectangles can cut, and a fan on either side of it. Returns false, having drawn
   // nothing, when it has no such sides.
@@ -101,8 +111,9 @@ class Painter {
   std::vector<Vec2> normals;
   std::vector<Vec2> mitres;
   float winding = 1;
-  bool prepared = false;                     // by Outline
-  const ShapeCache::Traced* kept = nullptr;  // in place of path, mitres and winding
+  bool prepared = false;               // by Outline
+  ShapeCache::Traced* kept = nullptr;  // in place of path, mitres and winding
+  bool keptBefore = false;             // from an earlier frame
 };
 
 }  // namespace zorvane

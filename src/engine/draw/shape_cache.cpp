@@ -1,5 +1,6 @@
 #include "engine/draw/shape_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zorvane {
@@ -26,17 +27,35 @@ std::size_t ShapeCache::Hash::operator()(const Key& key) const {
   return static_cast<std::size_t>(hash);
 }
 
-const ShapeCache::Traced* ShapeCache::Find(const Key& key) {
+ShapeCache::Traced* ShapeCache::Find(const Key& key) {
   const auto entry = entries.find(key);
   if (entry == entries.end()) return nullptr;
   entry->second.frame = frame;
   return &entry->second.traced;
 }
 
-const ShapeCache::Traced& ShapeCache::Keep(const Key& key, const Traced& traced) {
+ShapeCache::Traced& ShapeCache::Keep(const Key& key, Traced traced) {
   Entry& entry = entries[key];
-  entry = {traced, frame};
+  entry = {std::move(traced), frame};
   return entry.traced;
+}
+
+ShapeCache::Fill* ShapeCache::FillOf(Traced& traced, const Fill::Key& key) {
+  // An outline is mostly filled in one way, and seldom in more than a few.
+  constexpr std::size_t kMostFills = 4;
+  std::vector<Fill>& fills = traced.fills;
+  for (Fill& fill : fills) {
+    if (fill.key != key) continue;
+    fill.frame = frame;
+    return &fill;
+  }
+  std::erase_if(fills, [&](const Fill& fill) { return fill.frame + 1 < frame; });
+  if (fills.size() >= kMostFills) {
+    fills.erase(
+        std::min_element(fills.begin(), fills.end(), [](const Fill& a, const Fill& b) { return a.frame < b.frame; }));
+  }
+  fills.push_back({.key = key, .frame = frame});
+  return nullptr;
 }
 
 void ShapeCache::EndFrame() {
