@@ -4,36 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "engine/draw/polygon.h"
+
 namespace zorvane {
 namespace {
 
 // The area of the part of the triangle inside `clip`, which is what the rasteriser fills of it.
 double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
-  std::vector<Vec2> polygon = {a, b, c};
-  std::vector<Vec2> next;
-  const auto cut = [&](auto inside, auto crossing) {
-    next.clear();
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-      const Vec2 from = polygon[i];
-      const Vec2 to = polygon[(i + 1) % polygon.size()];
-      if (inside(from)) next.push_back(from);
-      if (inside(from) != inside(to)) next.push_back(crossing(from, to));
-    }
-    polygon.swap(next);
-  };
-  const auto atX = [](float x) {
-    return [x](Vec2 from, Vec2 to) { return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)}; };
-  };
-  const auto atY = [](float y) {
-    return [y](Vec2 from, Vec2 to) { return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y}; };
-  };
-  cut([&](Vec2 p) { return p.x >= clip.min.x; }, atX(clip.min.x));
-  cut([&](Vec2 p) { return p.x <= clip.max.x; }, atX(clip.max.x));
-  cut([&](Vec2 p) { return p.y >= clip.min.y; }, atY(clip.min.y));
-  cut([&](Vec2 p) { return p.y <= clip.max.y; }, atY(clip.max.y));
-  double area = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) area += Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-  return std::abs(area) / 2;
+  const Vec2 triangle[] = {a, b, c};
+  Vec2 left[7];
+  return std::abs(SignedArea(std::span(left, CutToRect(triangle, clip, left))));
 }
 
 }  // namespace

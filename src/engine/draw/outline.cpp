@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/draw/polygon.h"
+
 namespace zorvane {
 namespace {
 
@@ -20,12 +22,6 @@ struct Point {
 };
 
 double Cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-double Area(const std::vector<Point>& polygon) {
-  double area = 0;
-  for (std::size_t i = 0; i < polygon.size(); ++i) area += Cross({0, 0}, polygon[i], polygon[(i + 1) % polygon.size()]);
-  return area / 2;
-}
 
 // Counter-clockwise, from points sorted from the left and then from the bottom up.
 std::vector<Point> Hull(const std::vector<Point>& points) {
@@ -107,9 +103,7 @@ Outline Outline::Of(const Bitmap& bordered, Vec2 exactSize) {
   for (std::size_t i = 0; i < hull.size(); ++i)
     outline.corners[i] = {static_cast<float>(hull[i].x), static_cast<float>(hull[i].y)};
   const int left = outline.Within({{0, 0}, {1, 1}}, within);
-  std::vector<Point> shown;
-  for (int i = 0; i < left; ++i) shown.push_back({within[i].x, within[i].y});
-  if (hull.size() < 3 || Area(shown) > 1 - kLeastLeftOut) return {};
+  if (hull.size() < 3 || SignedArea(std::span(within.data(), left)) > 1 - kLeastLeftOut) return {};
   return outline;
 }
 
@@ -120,35 +114,7 @@ int Outline::Within(const Rect& part, std::array<Vec2, kMostCornersWithin>& with
   within[2] = part.max;
   within[3] = {part.min.x, part.max.y};
   if (count == 0) return 4;
-  // The outline with each side of the rectangle cut off in turn.
-  std::array<Vec2, kMostCornersWithin> polygon;
-  std::array<Vec2, kMostCornersWithin> next;
-  std::copy_n(corners.begin(), count, polygon.begin());
-  int size = count;
-  const auto cut = [&](auto outside, auto crossing) {
-    int kept = 0;
-    for (int i = 0; i < size; ++i) {
-      const Vec2 from = polygon[i];
-      const Vec2 to = polygon[(i + 1) % size];
-      if (!outside(from)) next[kept++] = from;
-      if (outside(from) != outside(to)) next[kept++] = crossing(from, to);
-    }
-    polygon = next;
-    size = kept;
-  };
-  const auto atX = [](float x) {
-    return [x](Vec2 from, Vec2 to) { return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)}; };
-  };
-  const auto atY = [](float y) {
-    return [y](Vec2 from, Vec2 to) { return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y}; };
-  };
-  cut([&](Vec2 p) { return p.x < part.min.x; }, atX(part.min.x));
-  cut([&](Vec2 p) { return p.x > part.max.x; }, atX(part.max.x));
-  cut([&](Vec2 p) { return p.y < part.min.y; }, atY(part.min.y));
-  cut([&](Vec2 p) { return p.y > part.max.y; }, atY(part.max.y));
-  if (size < 3) return 0;
-  within = polygon;
-  return size;
+  return CutToRect(std::span(corners.data(), count), part, within);
 }
 
 }  // namespace zorvane

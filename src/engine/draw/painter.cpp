@@ -11,6 +11,7 @@
 #include "engine/core/scene_walk.h"
 #include "engine/draw/atlas.h"
 #include "engine/draw/mesh.h"
+#include "engine/draw/polygon.h"
 
 namespace zorvane {
 namespace {
@@ -235,9 +236,7 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
   if (!patch->outline.IsWhole() && std::abs(onTarget.x * onTarget.y) >= kOutlinedArea) {
     count = patch->outline.Within(part, shown);
     if (count == 0) return;
-    float area = 0;
-    for (int i = 0; i < count; ++i) area += Cross(shown[i], shown[(i + 1) % count]);
-    if (area / 2 > kMostOutlinedShare * part.Width() * part.Height()) {
+    if (SignedArea(std::span(shown.data(), count)) > kMostOutlinedShare * part.Width() * part.Height()) {
       count = 0;
     } else {
       for (int i = 0; i < count; ++i) shown[i] = whole.At(shown[i]);
