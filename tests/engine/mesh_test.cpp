@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
+#include <tuple>
+
+#include "engine/core/crew.h"
 
 namespace zorvane {
 namespace {
@@ -113,6 +118,124 @@ TEST(CutHidden, APieceKeepsWhatTheRectanglesAfterItLeave) {
     }
     mesh.CutHidden(kTarget);
     EXPECT_FLOAT_EQ(mesh.FilledArea(kTarget), kTarget.x * kTarget.y + covered + c.left) << c.what;
+  }
+}
+
+// What a mesh holds, field by field, to compare two.
+struct Held {
+  std::vector<std::tuple<float, float, std::uint32_t, float, float>> vertices;
+  std::vector<int> indices;
+  std::vector<std::tuple<SDL_Texture*, float, float, float, float, bool, float, float, int, int>> batches;
+  std::vector<std::tuple<float, float, float, float, int, int>> covers;
+  std::vector<std::tuple<int, int, int, int, bool>> pieces;
+  int firstInterfaceBatch;
+
+  explicit Held(const Mesh& mesh) : firstInterfaceBatch(mesh.firstInterfaceBatch) {
+    for (const Mesh::Vertex& v : mesh.vertices) {
+      std::uint32_t colour = 0;
+      std::memcpy(&colour, &v.color, sizeof colour);
+      vertices.emplace_back(v.position.x, v.position.y, colour, v.uv.x, v.uv.y);
+    }
+    indices = mesh.indices;
+    for (const Mesh::Batch& b : mesh.batches) {
+      const Rect& clip = b.style.clip;
+      batches.emplace_back(b.style.texture, clip.min.x, clip.min.y, clip.max.x, clip.max.y, b.style.opaque, b.white.x,
+                           b.white.y, b.firstVertex, b.firstIndex);
+    }
+    for (const Mesh::Cover& c : mesh.covers)
+      covers.emplace_back(c.rect.min.x, c.rect.min.y, c.rect.max.x, c.rect.max.y, c.from.batch, c.from.index);
+    for (const Mesh::Piece& p : mesh.pieces)
+      pieces.emplace_back(p.at.batch, p.at.index, p.firstVertex, p.corners, p.quad);
+  }
+  friend bool operator==(const Held&, const Held&) = default;
+};
+
+// A random frame, as steps that each add to a mesh: batches of a few styles, opaque quads that cover what they fill,
+// pictures that can be cut, fans, and the start of the interface. Each step that can begin a part of the frame begins
+// with a batch, as what a node draws does. The place of plain white is one for all, as it is on one texture.
+std::vector<std::pair<bool, std::function<void(Mesh&)>>> RandomSteps(std::mt19937& random, int count,
+                                                                     bool withInterface) {
+  const Mesh::Style styles[] = {
+      {nullptr, {{0, 0}, kTarget}, false}, {nullptr, {{0, 0}, kTarget}, true}, {nullptr, {{10, 10}, {90, 190}}, false}};
+  const auto coordinate = [&](float most) { return static_cast<float>(random() % static_cast<int>(most)); };
+  const auto rect = [&] {
+    const Vec2 a{coordinate(kTarget.x), coordinate(kTarget.y)};
+    const Vec2 b{coordinate(kTarget.x), coordinate(kTarget.y)};
+    return Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1}};
+  };
+  std::vector<std::pair<bool, std::function<void(Mesh&)>>> steps;
+  const int interfaceAt = withInterface ? static_cast<int>(random() % count) : -1;
+  for (int i = 0; i < count; ++i) {
+    if (i == interfaceAt) steps.emplace_back(true, [](Mesh& mesh) { mesh.StartInterface(); });
+    const Mesh::Style style = styles[random() % 3];
+    const Rect at = rect();
+    const int kind = static_cast<int>(random() % 3);
+    const int corners = 3 + static_cast<int>(random() % 5);
+    steps.emplace_back(i != interfaceAt, [=](Mesh& mesh) {
+      mesh.Use(style, {0.5f, 0.5f});
+      if (kind == 0) {
+        mesh.Covers(at);
+        AddQuad(mesh, at);
+      } else if (kind == 1) {
+        mesh.MarkPiece();
+        AddQuad(mesh, at);
+      } else {
+        mesh.MarkFan(corners);
+        int first = 0;
+        Mesh::Vertex* vertex = mesh.AddVertices(corners, first);
+        for (int c = 0; c < corners; ++c)
+          vertex[c] = {at.At(Vec2::FromAngle(360.f * c / corners) / 2 + Vec2{.5f, .5f}), {}, {}};
+        for (int c = 2; c < corners; ++c) mesh.Triangle(first, first + c - 1, first + c);
+      }
+    });
+  }
+  return steps;
+}
+
+// Built in parts that are then added up, a frame holds what it holds built whole: the same vertices, indices and
+// batches, and covers and pieces in the same places, wherever the parts begin, whether one starts the interface or a
+// later one does.
+TEST(Append, AFrameBuiltInPartsIsTheFrameBuiltWhole) {
+  std::mt19937 random(11);
+  for (int frame = 0; frame < 300; ++frame) {
+    const auto steps = RandomSteps(random, 20 + static_cast<int>(random() % 60), frame % 3 != 0);
+    Mesh whole;
+    Mesh added;
+    for (Mesh* mesh : {&whole, &added}) {
+      mesh->Use({nullptr, {{}, kTarget}, true}, {0.5f, 0.5f});
+      AddQuad(*mesh, {{}, kTarget});
+    }
+    for (const auto& [canBegin, step] : steps) step(whole);
+    Mesh part;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (steps[i].first && random() % 3 == 0) {
+        added.Append(part);
+        part.Clear();
+      }
+      steps[i].second(part);
+    }
+    added.Append(part);
+    ASSERT_TRUE(Held(added) == Held(whole)) << "frame " << frame;
+  }
+}
+
+// Shared out among threads, cutting the pieces leaves what cutting them on one thread does.
+TEST(CutHidden, SharedOutItCutsAsOnOneThread) {
+  std::mt19937 random(5);
+  Crew crew(3);
+  for (int frame = 0; frame < 60; ++frame) {
+    // Enough pieces to be shared out.
+    const auto steps = RandomSteps(random, 500 + static_cast<int>(random() % 500), false);
+    Mesh alone;
+    Mesh shared;
+    for (Mesh* mesh : {&alone, &shared}) {
+      mesh->Use({nullptr, {{}, kTarget}, true}, {});
+      AddQuad(*mesh, {{}, kTarget});
+      for (const auto& step : steps) step.second(*mesh);
+    }
+    alone.CutHidden(kTarget);
+    shared.CutHidden(kTarget, &crew);
+    ASSERT_TRUE(Held(shared) == Held(alone)) << "frame " << frame;
   }
 }
 

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <random>
 
+#include "engine/core/crew.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
+#include "engine/draw/camera.h"
 #include "engine/draw/image.h"
 
 namespace zorvane {
@@ -85,6 +87,51 @@ TEST_F(SceneWalkTest, NodesComeByOrderAndThenInTreeOrder) {
     }
     for (Node* node : added) node->Destroy();
     world.RunFrame(1.f / 60);
+  }
+}
+
+// A map's many pictures are walked on several threads, but for those with children of their own, and a child may have
+// many in turn: what is in sight is listed as on one thread, in the same order and placed alike. Among them are
+// pictures out of sight, hidden, see-through, turned and tinted, and nodes that draw nothing.
+TEST_F(SceneWalkTest, SharedOutTheWalkListsWhatItListsOnOneThread) {
+  std::mt19937 random(3);
+  Camera::Main().SetWindowSize({540, 960});
+  const float size = std::exchange(Camera::Main().size, 1500);
+  Node& map = world.Scene().AddChild("map");
+  const auto scatter = [&](Node& parent, int count, int depth) {
+    for (int i = 0; i < count; ++i) {
+      Node& node = parent.AddChild(std::to_string(depth) + "." + std::to_string(i));
+      node.position = {static_cast<float>(random() % 4000) - 2000, static_cast<float>(random() % 4000) - 2000};
+      node.SetSize({static_cast<float>(10 + random() % 300), static_cast<float>(10 + random() % 300)});
+      node.rotation = random() % 5 == 0 ? static_cast<float>(random() % 360) : 0;
+      node.tint = Rgb(0xFFFFFF, random() % 8 == 0 ? 0.f : 1.f);
+      node.alpha = random() % 9 == 0 ? 0.f : 1.f;
+      if (random() % 6 == 0) node.order = static_cast<int>(random() % 3);
+      if (random() % 10 != 0) node.AddComponent<Image>();
+      if (random() % 7 == 0) node.SetActive(false);
+    }
+  };
+  scatter(map, 900, 0);
+  for (int i = 0; i < 900; i += 37) scatter(*map.Find(std::string("0.") + std::to_string(i)), 3, 1);
+  scatter(*map.Find("0.5"), 400, 2);
+
+  Crew crew(3);
+  std::vector<PlacedNode> alone;
+  std::vector<PlacedNode> shared;
+  SceneWalk::Collect(SceneWalk::Wanted::InSight, alone);
+  SceneWalk::Collect(SceneWalk::Wanted::InSight, shared, &crew);
+  Camera::Main().size = size;
+  ASSERT_GT(alone.size(), 100u);
+  ASSERT_LT(alone.size(), 1000u);
+  ASSERT_EQ(shared.size(), alone.size());
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    const PlacedNode& a = alone[i];
+    const PlacedNode& b = shared[i];
+    ASSERT_EQ(b.node, a.node) << i;
+    EXPECT_TRUE(b.toScreen.xAxis == a.toScreen.xAxis && b.toScreen.yAxis == a.toScreen.yAxis &&
+                b.toScreen.origin == a.toScreen.origin && b.rect == a.rect && b.clip == a.clip && b.tint == a.tint &&
+                b.restScale == a.restScale && b.order == a.order)
+        << a.node->name;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <tuple>
 
+#include "engine/core/crew.h"
 #include "engine/core/world.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/graphic.h"
@@ -14,6 +16,10 @@ namespace {
 constexpr std::size_t kFetchAhead = 4;
 // A node's transform and the lists that the walk reads come first in it, within these bytes.
 constexpr std::size_t kWalkedBytes = 256;
+// A node with this many children or more has those without children of their own walked on the crew's threads, in
+// parts of this many.
+constexpr std::size_t kSharedChildren = 256;
+constexpr std::size_t kChildrenAPart = 128;
 
 }  // namespace
 
@@ -22,16 +28,17 @@ void SceneWalk::FetchNode(const Node* node) {
   for (std::size_t line = 0; line < kWalkedBytes; line += 64) __builtin_prefetch(bytes + line);
 }
 
-void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes) {
+void SceneWalk::Collect(Wanted wanted, std::vector<PlacedNode>& nodes, Crew* crew) {
   const Camera& camera = Camera::Main();
   const Transform worldToScreen = camera.WorldToScreenTransform();
   nodes.clear();
+  Walk walk{wanted, nodes, crew};
   Visit(World::Current().Root(),
         {.toScreen = worldToScreen,
          .clip = camera.WorldOnScreen(),
          .restScale = worldToScreen.xAxis.x,
          .canvasOrder = kWorldOrder},
-        wanted, nodes);
+        walk);
 
   const auto isBelow = [](const PlacedNode& a, const PlacedNode& b) {
     return std::tie(a.canvasOrder, a.order) < std::tie(b.canvasOrder, b.order);
@@ -166,8 +173,7 @@ bool SceneWalk::IsLeafOutOfSight(const Node& child, const PlacedNode& parent) {
 
 const std::vector<PointerTarget*>& SceneWalk::PointerTargetsOf(const Node& node) { return node.pointerTargets; }
 
-void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes) {
-  if (node.canvas != CanvasKind::None) node.UpdateLayout();
+PlacedNode SceneWalk::Placed(const Node& node, PlacedNode placed) {
   if (node.canvas == CanvasKind::Screen) {
     const Transform canvasToScreen = Camera::Main().CanvasToScreen();
     placed = {.toScreen = canvasToScreen,
@@ -185,25 +191,41 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
   placed.tint = placed.tint * node.tint;
   placed.tint.a *= Clamp01(node.alpha * node.pose.alpha);
   placed.grey = placed.grey || node.grey;
+  return placed;
+}
 
+bool SceneWalk::IsListed(const Node& node, const PlacedNode& placed, Wanted wanted) {
+  if (wanted == Wanted::PointerTargets) return !node.pointerTargets.empty();
+  return !node.graphics.empty() &&
+         (wanted != Wanted::InSight || !IsOutOfSight(node, placed.toScreen, placed.rect, placed.clip));
+}
+
+bool SceneWalk::IsLeaf(const Node& node) {
+  return node.children.empty() && node.canvas == CanvasKind::None && !node.bleeds;
+}
+
+void SceneWalk::Visit(const Node& node, PlacedNode placed, Walk& walk) {
+  if (node.canvas != CanvasKind::None) node.UpdateLayout();
+  placed = Placed(node, placed);
+
+  const Wanted wanted = walk.wanted;
   const bool drawn = wanted != Wanted::PointerTargets;
   if (drawn && placed.tint.a <= 0) return;
-  if (drawn ? !node.graphics.empty() : !node.pointerTargets.empty()) {
-    if (node.bleeds) {
-      AddBleeding(placed, wanted, nodes);
-    } else if (wanted != Wanted::InSight || !IsOutOfSight(node, placed.toScreen, placed.rect, placed.clip)) {
-      nodes.push_back(placed);
-    }
+  if (node.bleeds && (drawn ? !node.graphics.empty() : !node.pointerTargets.empty())) {
+    AddBleeding(placed, wanted, walk.nodes);
+  } else if (!node.bleeds && IsListed(node, placed, wanted)) {
+    walk.nodes.push_back(placed);
   }
 
   if (node.clipsChildren) placed.clip = placed.clip.Intersection(placed.toScreen.Bounds(placed.rect));
   if (placed.clip.Width() <= 0 || placed.clip.Height() <= 0) return;
   // Nothing below takes touches.
   if (wanted == Wanted::PointerTargets && node.targetsWithin == std::ssize(node.pointerTargets)) return;
-  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked, and so are their lists of
-  // graphics and then the graphics, which a walk for what is in sight reads of every node out of it.
   const auto& children = node.children;
   const bool readsGraphics = wanted == Wanted::InSight;
+  if (walk.crew && readsGraphics && children.size() >= kSharedChildren) return VisitShared(node, placed, walk);
+  // The nodes lie apart in memory, so the ones ahead are fetched while this one is walked, and so are their lists of
+  // graphics and then the graphics, which a walk for what is in sight reads of every node out of it.
   for (std::size_t i = 0; i < children.size(); ++i) {
     if (i + kFetchAhead < children.size()) FetchNode(children[i + kFetchAhead].get());
     if (readsGraphics && i + kFetchAhead / 2 < children.size())
@@ -212,8 +234,56 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Wanted wanted, std::v
       for (const Graphic* graphic : children[i + 1]->graphics) __builtin_prefetch(graphic);
     }
     const Node& child = *children[i];
-    if (child.activeSelf && !(readsGraphics && IsLeafOutOfSight(child, placed))) Visit(child, placed, wanted, nodes);
+    if (child.activeSelf && !(readsGraphics && IsLeafOutOfSight(child, placed))) Visit(child, placed, walk);
   }
+}
+
+void SceneWalk::VisitShared(const Node& node, const PlacedNode& placed, Walk& walk) {
+  // Each part lists, in order, the children without their own that are listed, and the others, which are walked here
+  // after it, in their place among those.
+  struct Part {
+    std::vector<std::pair<std::size_t, PlacedNode>> listed;
+    std::vector<std::size_t> others;
+  };
+  // A walk of the children may share out those of a child; what is added to the end keeps its place.
+  thread_local std::deque<std::vector<Part>> byDepth;
+  if (std::ssize(byDepth) <= walk.depth) byDepth.resize(walk.depth + 1);
+  std::vector<Part>& parts = byDepth[walk.depth];
+  const auto& children = node.children;
+  const std::size_t partCount = (children.size() + kChildrenAPart - 1) / kChildrenAPart;
+  if (parts.size() < partCount) parts.resize(partCount);
+  walk.crew->Share(static_cast<int>(partCount), [&](int p, int) {
+    Part& part = parts[p];
+    part.listed.clear();
+    part.others.clear();
+    const std::size_t end = std::min(children.size(), (p + 1) * kChildrenAPart);
+    for (std::size_t i = p * kChildrenAPart; i < end; ++i) {
+      if (i + kFetchAhead < end) FetchNode(children[i + kFetchAhead].get());
+      if (i + kFetchAhead / 2 < end) __builtin_prefetch(children[i + kFetchAhead / 2]->graphics.data());
+      if (i + 1 < end) {
+        for (const Graphic* graphic : children[i + 1]->graphics) __builtin_prefetch(graphic);
+      }
+      const Node& child = *children[i];
+      if (!child.activeSelf || IsLeafOutOfSight(child, placed)) continue;
+      if (!IsLeaf(child)) {
+        part.others.push_back(i);
+        continue;
+      }
+      const PlacedNode own = Placed(child, placed);
+      if (own.tint.a > 0 && IsListed(child, own, walk.wanted)) part.listed.emplace_back(i, own);
+    }
+  });
+  ++walk.depth;
+  for (std::size_t p = 0; p < partCount; ++p) {
+    const Part& part = parts[p];
+    auto listed = part.listed.begin();
+    for (const std::size_t other : part.others) {
+      for (; listed != part.listed.end() && listed->first < other; ++listed) walk.nodes.push_back(listed->second);
+      Visit(*children[other], placed, walk);
+    }
+    for (; listed != part.listed.end(); ++listed) walk.nodes.push_back(listed->second);
+  }
+  --walk.depth;
 }
 
 }  // namespace zorvane

@@ -9,6 +9,7 @@
 
 namespace zorvane {
 
+class Crew;
 class Node;
 class PointerTarget;
 
@@ -32,13 +33,28 @@ class SceneWalk {
   // `InSight` leaves out the nodes whose graphics all keep within their rectangles while those are out of sight.
   enum class Wanted { Graphics, InSight, PointerTargets };
 
-  static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes);
+  // With a crew, the many children of a node are shared out among its threads, as far as they have none of their own.
+  static void Collect(Wanted wanted, std::vector<PlacedNode>& nodes, Crew* crew = nullptr);
   static const std::vector<PointerTarget*>& PointerTargetsOf(const Node& node);
   // Asks for the memory that a walk reads of the node, ahead of reading it.
   static void FetchNode(const Node* node);
 
  private:
-  static void Visit(const Node& node, PlacedNode placed, Wanted wanted, std::vector<PlacedNode>& nodes);
+  struct Walk {
+    Wanted wanted;
+    std::vector<PlacedNode>& nodes;
+    Crew* crew;
+    int depth = 0;  // of the nodes whose children are being shared out
+  };
+  static void Visit(const Node& node, PlacedNode placed, Walk& walk);
+  // What the node inherits from its parent, as `placed`, joined with its own.
+  static PlacedNode Placed(const Node& node, PlacedNode placed);
+  // Whether the node is one that the walk lists: it draws (or takes touches), and in sight where that is asked for.
+  static bool IsListed(const Node& node, const PlacedNode& placed, Wanted wanted);
+  // A node without children, canvas or bleeding: what the walk does with it is worked out from it alone.
+  static bool IsLeaf(const Node& node);
+  // Walks the children of a node that has many, sharing out those without children of their own.
+  static void VisitShared(const Node& node, const PlacedNode& placed, Walk& walk);
   static bool IsOutOfSight(const Node& node, const Transform& toScreen, const Rect& rect, const Rect& clip);
   static bool IsLeafOutOfSight(const Node& child, const PlacedNode& parent);
   // Puts the nodes in drawing order into `sorted`, unless they have too many orders for it to be worth it.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ctime>
 
@@ -79,23 +80,31 @@ bool Atlas::HasRoomForGlyphs() const {
 const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exact) {
   level = std::clamp(level, 0, kLevelCount - 1);
   const Sprite::File* file = &sprite.GetFile();
-  Levels& levels = pictures[grey][file];
+  // Threads that draw at once note the same frame, mostly on the same pages: it is read before it is written, so that
+  // they do not take its line of memory from each other.
   const auto drawn = [&](Patch& patch) {
-    patch.page->lastDrawn = patch.lastDrawn = frame;
+    for (std::int64_t* last : {&patch.lastDrawn, &patch.page->lastDrawn}) {
+      std::atomic_ref<std::int64_t> noted(*last);
+      if (noted.load(std::memory_order_relaxed) != frame) noted.store(frame, std::memory_order_relaxed);
+    }
     return &patch;
   };
-  if (levels[level].texture) return drawn(levels[level]);
+  // Nothing is added to the table here, so that the threads can all look in it.
+  const auto found = pictures[grey].find(file);
+  Levels* levels = found == pictures[grey].end() ? nullptr : &found->second;
+  if (levels && (*levels)[level].texture) return drawn((*levels)[level]);
 
+  const std::scoped_lock lock(asking);
   const Request request{file, grey, level};
   Job* job = Pending(request);
   if (job) job->askedAt = frame;
-  if (!exact) {
+  if (!exact && levels) {
     // The finer of two equally near levels, which is sharp if anything.
     for (int step = 1; step < kLevelCount; ++step) {
       for (const int near : {level - step, level + step}) {
-        if (near < 0 || near >= kLevelCount || !levels[near].texture) continue;
+        if (near < 0 || near >= kLevelCount || !(*levels)[near].texture) continue;
         if (!job) Ask(request, true, false);
-        return drawn(levels[near]);
+        return drawn((*levels)[near]);
       }
     }
   }
@@ -109,9 +118,17 @@ const Atlas::Patch* Atlas::Picture(Sprite sprite, int level, bool grey, bool exa
   return nullptr;
 }
 
+Vec2 Atlas::Patch::TextureSize() const { return {static_cast<float>(page->width), static_cast<float>(page->height)}; }
+
 const Atlas::GlyphPatch& Atlas::Glyph(fonts::Glyph glyph, int pixelSize, float outline) {
   const int outlineSteps = static_cast<int>(std::lround(outline * kOutlineSteps));
   const auto [entry, isNew] = glyphs.try_emplace({glyph.face, glyph.index, pixelSize, outlineSteps});
+  static const GlyphPatch none;
+  if (isNew && holdingGlyphs) {
+    glyphs.erase(entry);
+    missedGlyphs = true;
+    return none;
+  }
   if (isNew) {
     const auto [bitmap, topLeft] = fonts::Rasterise(glyph, pixelSize, outlineSteps / kOutlineSteps);
     if (bitmap.width > 0) {
@@ -119,13 +136,12 @@ const Atlas::GlyphPatch& Atlas::Glyph(fonts::Glyph glyph, int pixelSize, float o
       if (!patch) {
         // Drawn in a later frame, once there is room for it.
         glyphs.erase(entry);
-        static const GlyphPatch none;
         return none;
       }
       entry->second = {*patch, {topLeft - Vec2{0, bitmap.height}, topLeft + Vec2{bitmap.width, 0}}};
     }
   }
-  if (Page* page = entry->second.patch.page) page->lastDrawn = frame;
+  if (Page* page = entry->second.patch.page) std::atomic_ref(page->lastDrawn).store(frame, std::memory_order_relaxed);
   return entry->second;
 }
 

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/fonts.h"
@@ -48,6 +50,9 @@ class Atlas {
     int shelf = 0;
     int slot = 0;
     std::int64_t lastDrawn = 0;  // the frame
+
+    // Of the texture that holds it, in texels.
+    Vec2 TextureSize() const;
   };
   struct GlyphPatch {
     Patch patch;
@@ -73,9 +78,13 @@ class Atlas {
   void BeginFrame();
   // The picture at that level. Where that level is not stored, the nearest level that is, while the wanted one is
   // decoded on a worker. Null when no level is stored, or with `exact` when that level is not: it is then on the list
-  // for LoadWanted.
+  // for LoadWanted. Several threads may ask at once, while nothing else of the atlas is called.
   const Patch* Picture(Sprite sprite, int level, bool grey, bool exact = false);
   const GlyphPatch& Glyph(fonts::Glyph glyph, int pixelSize, float outline);
+  // While pictures are drawn on other threads, a glyph that is not stored yet is not drawn but noted, as storing it
+  // could give back the room of a picture. Returns whether any was noted since the last call.
+  void HoldGlyphs(bool hold) { holdingGlyphs = hold; }
+  bool MissedGlyphs() { return std::exchange(missedGlyphs, false); }
 
   // Decodes the pictures that were missed, on all cores, and waits for those that workers have begun. Returns whether
   // there were any. A picture for which no room can be given back is not drawn until there is: a frame at least.
@@ -207,6 +216,9 @@ class Atlas {
   std::vector<std::unique_ptr<Page>> pages;
   std::unordered_map<const Sprite::File*, Levels> pictures[2];  // in colour, in grey
   std::map<std::tuple<int, unsigned, int, int>, GlyphPatch> glyphs;
+  bool holdingGlyphs = false;
+  bool missedGlyphs = false;
+  std::mutex asking;  // for what Picture does beyond finding a level that is stored
   std::vector<Request> wanted;
   bool wantedExactly = false;              // by a snapshot, which cannot wait for a finer level
   std::vector<std::shared_ptr<Job>> jobs;  // in the order asked

@@ -28,6 +28,7 @@ class Image : public Graphic {
   void Draw(Painter& painter, const Rect& rect) const override;
   // All but a radial fill of a covering picture.
   bool KeepsWithin() const override { return mode != Mode::Cover || fillMethod != FillMethod::Radial; }
+  bool DrawsOnAnyThread() const override { return true; }
   Vec2 Measure(float maxWidth) const override;
   // Where the picture lands within `rect`, whatever of it is filled.
   Rect PictureRect(const Rect& rect) const;

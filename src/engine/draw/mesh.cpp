@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/crew.h"
 #include "engine/draw/polygon.h"
 
 namespace zorvane {
@@ -17,6 +18,63 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
 }
 
 }  // namespace
+
+void Mesh::Append(const Mesh& other) {
+  if (other.batches.empty()) return;
+  const int vertexBase = static_cast<int>(vertices.size());
+  const int indexBase = static_cast<int>(indices.size());
+  const auto endOf = [&](std::size_t b) {
+    return b + 1 < other.batches.size() ? other.batches[b + 1].firstIndex : static_cast<int>(other.indices.size());
+  };
+  const auto push = [&](const Batch& batch) {
+    batches.push_back({batch.style, batch.white, batch.firstVertex + vertexBase, batch.firstIndex + indexBase});
+    return static_cast<int>(batches.size()) - 1;
+  };
+  // Where each of its batches went.
+  thread_local std::vector<int> to;
+  to.assign(other.batches.size(), 0);
+  std::size_t b = 0;
+  int shift = 0;  // of the indices of a first batch that joins the last one here, which count from its first vertex
+  const bool startsInterface = other.firstInterfaceBatch == 0 && firstInterfaceBatch < 0 && !batches.empty();
+  if (startsInterface) {
+    // It started with the interface, in a batch like none: here that batch is like the last, as it would have been.
+    const Batch last = batches.back();
+    const Batch& first = other.batches[0];
+    const bool empty = endOf(0) == first.firstIndex &&
+                       (other.batches.size() > 1 ? other.batches[1].firstVertex : std::ssize(other.vertices)) == 0;
+    if (empty && other.batches.size() > 1 && other.batches[1].style == last.style) {
+      // What came next would have gone on in it.
+      const Batch& next = other.batches[1];
+      firstInterfaceBatch = to[0] = to[1] = push({last.style, last.white, next.firstVertex, next.firstIndex});
+      b = 2;
+    } else if (empty || first.style == last.style) {
+      firstInterfaceBatch = to[0] = push({last.style, last.white, first.firstVertex, first.firstIndex});
+      b = 1;
+    } else {
+      firstInterfaceBatch = push({last.style, last.white, first.firstVertex, first.firstIndex});
+    }
+  } else if (!batches.empty() && batches.back().style == other.batches[0].style && other.firstInterfaceBatch != 0) {
+    to[0] = static_cast<int>(batches.size()) - 1;
+    shift = vertexBase - batches.back().firstVertex;
+    b = 1;
+  }
+  for (; b < other.batches.size(); ++b) to[b] = push(other.batches[b]);
+  if (firstInterfaceBatch < 0 && other.firstInterfaceBatch >= 0) firstInterfaceBatch = to[other.firstInterfaceBatch];
+
+  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+  indices.resize(indexBase + other.indices.size());
+  const int firstEnd = endOf(0);
+  std::transform(other.indices.begin(), other.indices.begin() + firstEnd, indices.begin() + indexBase,
+                 [shift](int index) { return index + shift; });
+  std::copy(other.indices.begin() + firstEnd, other.indices.end(), indices.begin() + indexBase + firstEnd);
+  const auto moved = [&](Place place) { return Place{to[place.batch], place.index + indexBase}; };
+  for (const Cover& cover : other.covers) covers.push_back({cover.rect, moved(cover.from)});
+  for (Piece piece : other.pieces) {
+    piece.at = moved(piece.at);
+    piece.firstVertex += vertexBase;
+    pieces.push_back(piece);
+  }
+}
 
 void Mesh::SkipHidden(Vec2 target) {
   // Only rectangles of some size are worth the search; leaving out the others only draws a little more.
@@ -105,8 +163,16 @@ void Mesh::SkipHidden(Vec2 target) {
   clears = false;
 }
 
-void Mesh::CutHidden(Vec2 target) {
-  const auto later = [](Place a, Place b) { return a.batch != b.batch ? a.batch > b.batch : a.index > b.index; };
+namespace {
+
+// The pieces are cut on a crew's threads, when there are this many, in parts of this many: the few that many hiders lie
+// over take most of the time, and they mostly come one after another.
+constexpr std::size_t kPiecesShared = 256;
+constexpr std::size_t kPiecesAPart = 4;
+
+}  // namespace
+
+void Mesh::CutHidden(Vec2 target, Crew* crew) {
   const float smallest = target.x * target.y / 1024;
   // The pixels that each cover fills for sure: whole ones, and on past the target's edge where it reaches that.
   constexpr float kBeyond = 1e9f;
@@ -122,16 +188,10 @@ void Mesh::CutHidden(Vec2 target) {
   if (hiders.empty()) return;
 
   // The hiders that reach into each cell of a grid over the target, so that a piece looks only at those near it.
-  constexpr int kCells = 16;
-  const auto cellsOf = [&](const Rect& rect) {
-    const auto column = [&](float x, float size) { return std::clamp(static_cast<int>(x / size), 0, kCells - 1); };
-    const Vec2 size = target / kCells;
-    return std::array<int, 4>{column(rect.min.x, size.x), column(rect.min.y, size.y), column(rect.max.x, size.x),
-                              column(rect.max.y, size.y)};
-  };
+  cellSize = target / kCells;
   gridStart.assign(kCells * kCells + 1, 0);
   for (const Hider& hider : hiders) {
-    const auto [x0, y0, x1, y1] = cellsOf(hider.rect);
+    const auto [x0, y0, x1, y1] = CellsOf(hider.rect);
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) ++gridStart[y * kCells + x + 1];
     }
@@ -141,19 +201,51 @@ void Mesh::CutHidden(Vec2 target) {
   {
     std::vector<int> filled(gridStart.begin(), gridStart.end() - 1);
     for (int h = 0; h < std::ssize(hiders); ++h) {
-      const auto [x0, y0, x1, y1] = cellsOf(hiders[h].rect);
+      const auto [x0, y0, x1, y1] = CellsOf(hiders[h].rect);
       for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) gridItems[filled[y * kCells + x]++] = h;
       }
     }
   }
-  seen.assign(hiders.size(), -1);
-
+  const std::size_t partCount = (pieces.size() + kPiecesAPart - 1) / kPiecesAPart;
+  if (pieces.size() < kPiecesShared) crew = nullptr;
+  const int threads = crew ? crew->Size() : 1;
+  if (std::ssize(scratch) < threads) scratch.resize(threads);
+  for (int t = 0; t < threads; ++t) scratch[t].seen.assign(hiders.size(), -1);
+  if (partExtras.size() < partCount) partExtras.resize(partCount);
+  const auto cut = [&](int part, int thread) {
+    partExtras[part].clear();
+    Cut(part * kPiecesAPart, std::min(pieces.size(), (part + 1) * kPiecesAPart), scratch[thread], partExtras[part]);
+  };
+  if (crew) {
+    crew->Share(static_cast<int>(partCount), cut);
+  } else {
+    for (std::size_t part = 0; part < partCount; ++part) cut(static_cast<int>(part), 0);
+  }
   extras.clear();
-  std::vector<Rect> over;
-  std::vector<Rect> parts;
-  std::size_t firstLater = 0;  // of the hiders, which are in drawing order as the pieces are
-  for (std::size_t p = 0; p < pieces.size(); ++p) {
+  for (std::size_t part = 0; part < partCount; ++part)
+    extras.insert(extras.end(), partExtras[part].begin(), partExtras[part].end());
+  if (!extras.empty()) AddExtras();
+}
+
+std::array<int, 4> Mesh::CellsOf(const Rect& rect) const {
+  const auto column = [&](float x, float size) { return std::clamp(static_cast<int>(x / size), 0, kCells - 1); };
+  return std::array<int, 4>{column(rect.min.x, cellSize.x), column(rect.min.y, cellSize.y),
+                            column(rect.max.x, cellSize.x), column(rect.max.y, cellSize.y)};
+}
+
+void Mesh::Cut(std::size_t first, std::size_t end, Scratch& own, std::vector<Extra>& added) {
+  const auto later = [](Place a, Place b) { return a.batch != b.batch ? a.batch > b.batch : a.index > b.index; };
+  std::vector<Rect>& over = own.over;
+  std::vector<Rect>& parts = own.parts;
+  std::vector<int>& seen = own.seen;
+  // Of the hiders, which are in drawing order as the pieces are, the first drawn after the piece.
+  std::size_t firstLater =
+      first < end ? std::partition_point(hiders.begin(), hiders.end(),
+                                         [&](const Hider& hider) { return !later(hider.from, pieces[first].at); }) -
+                        hiders.begin()
+                  : 0;
+  for (std::size_t p = first; p < end; ++p) {
     const Piece& piece = pieces[p];
     if (later(start, piece.at)) continue;
     while (firstLater < hiders.size() && !later(hiders[firstLater].from, piece.at)) ++firstLater;
@@ -164,21 +256,27 @@ void Mesh::CutHidden(Vec2 target) {
     over.clear();
     // One hider that holds it all ends the search: nothing of it is left.
     bool hidden = false;
-    const auto [x0, y0, x1, y1] = cellsOf(rect);
-    for (int y = y0; y <= y1 && !hidden; ++y) {
+    const auto look = [&](int h) {
+      const Rect shared = hiders[h].rect.Intersection(rect);
+      if (shared.Width() <= 0 || shared.Height() <= 0) return;
+      if (shared == rect) {
+        hidden = true;
+      } else {
+        over.push_back(hiders[h].rect);
+      }
+    };
+    const auto [x0, y0, x1, y1] = CellsOf(rect);
+    // A piece that spans much of the grid would meet each hider in many cells: it looks at them all at once.
+    const std::size_t cells = static_cast<std::size_t>(x1 - x0 + 1) * (y1 - y0 + 1);
+    const bool wide = cells * gridItems.size() > (hiders.size() - firstLater) * kCells * kCells;
+    for (std::size_t h = firstLater; wide && h < hiders.size() && !hidden; ++h) look(static_cast<int>(h));
+    for (int y = y0; !wide && y <= y1 && !hidden; ++y) {
       for (int x = x0; x <= x1 && !hidden; ++x) {
         // A cell holds its hiders in drawing order, so those drawn before the piece are passed by at once.
-        for (int i = gridStart[y * kCells + x + 1]; i-- > gridStart[y * kCells + x];) {
+        for (int i = gridStart[y * kCells + x + 1]; i-- > gridStart[y * kCells + x] && !hidden;) {
           const int h = gridItems[i];
           if (h < static_cast<int>(firstLater)) break;
-          if (std::exchange(seen[h], static_cast<int>(p)) == static_cast<int>(p)) continue;
-          const Rect shared = hiders[h].rect.Intersection(rect);
-          if (shared.Width() <= 0 || shared.Height() <= 0) continue;
-          if (shared == rect) {
-            hidden = true;
-            break;
-          }
-          over.push_back(hiders[h].rect);
+          if (std::exchange(seen[h], static_cast<int>(p)) != static_cast<int>(p)) look(h);
         }
       }
     }
@@ -227,12 +325,11 @@ void Mesh::CutHidden(Vec2 target) {
         if (i == 0) {
           corners[c] = moved;
         } else {
-          extras.push_back({static_cast<int>(p), moved});
+          added.push_back({static_cast<int>(p), moved});
         }
       }
     }
   }
-  if (!extras.empty()) AddExtras();
 }
 
 void Mesh::Uncovered(const Rect& rect, std::span<const Rect> over, std::vector<Rect>& parts) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -12,6 +13,8 @@
 struct SDL_Texture;
 
 namespace zorvane {
+
+class Crew;
 
 struct Mesh {
   struct Vertex {
@@ -72,10 +75,11 @@ struct Mesh {
     batches.push_back({style, white, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
   }
   // Says that what follows is the interface, which starts a batch of its own.
+  // In a mesh that holds nothing yet, that batch stands in for one like the last of the mesh that this is appended to.
   void StartInterface() {
     if (firstInterfaceBatch >= 0) return;
-    batches.push_back({batches.back().style, batches.back().white, static_cast<int>(vertices.size()),
-                       static_cast<int>(indices.size())});
+    const Batch last = batches.empty() ? Batch{} : batches.back();
+    batches.push_back({last.style, last.white, static_cast<int>(vertices.size()), static_cast<int>(indices.size())});
     firstInterfaceBatch = static_cast<int>(batches.size()) - 1;
   }
   int Add(const Vertex& vertex) {
@@ -115,12 +119,16 @@ struct Mesh {
                       corners,
                       false});
   }
+  // Adds what `other` holds after what this holds, as if it had been added here: its first batch joins the last one
+  // here where they are alike, and an interface that it starts starts here, unless one has.
+  void Append(const Mesh& other);
   // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
   void SkipHidden(Vec2 target);
   // Leaves out of the pieces what opaque rectangles drawn later hide, on whole pixels, so that the pixels left out are
   // all ones that those rectangles fill; a piece that is left in several parts is drawn as a few quads in its place.
   // Call it last: the covers and pieces are then forgotten.
-  void CutHidden(Vec2 target);
+  // With a crew, the pieces are shared out among its threads.
+  void CutHidden(Vec2 target, Crew* crew = nullptr);
   // The pixels that drawing it fills on a target of that size, counting the clearing, as often as they are filled.
   double FilledArea(Vec2 target) const;
   // The same, of what is drawn before `end`.
@@ -174,6 +182,17 @@ struct Mesh {
     int piece;
     Vertex vertex;
   };
+  // What a thread uses while it cuts pieces.
+  struct Scratch {
+    std::vector<int> seen;  // the last piece that looked at each hider
+    std::vector<Rect> over;
+    std::vector<Rect> parts;
+  };
+  static constexpr int kCells = 16;
+  // The cells of the grid of hiders that the rectangle reaches, as first and last column and row.
+  std::array<int, 4> CellsOf(const Rect& rect) const;
+  // Cuts the pieces from `first` to `end`, giving the quads that they gain beyond their own.
+  void Cut(std::size_t first, std::size_t end, Scratch& scratch, std::vector<Extra>& added);
   // Puts the extra quads after their pieces' own.
   void AddExtras();
 
@@ -181,7 +200,9 @@ struct Mesh {
   std::vector<Hider> hiders;
   std::vector<int> gridStart;  // where each cell's hiders begin in gridItems
   std::vector<int> gridItems;
-  std::vector<int> seen;  // the last piece that looked at each hider
+  Vec2 cellSize;
+  std::vector<Scratch> scratch;                // one for each thread
+  std::vector<std::vector<Extra>> partExtras;  // one for each part of the pieces
   std::vector<Extra> extras;
   std::vector<int> extrasBefore;
 };

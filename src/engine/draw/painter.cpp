@@ -1,7 +1,5 @@
 #include "engine/draw/painter.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <bit>
 #include <functional>
@@ -250,11 +248,8 @@ void Painter::DrawSprite(Sprite sprite, const Rect& rect, Color color, const Rec
   // a texel one further, a texel holds those of the finest level within one more, and the levels of a picture of odd
   // size stray from it by one more again.
   constexpr float kReach = 4;
-  int textureWidth = 0;
-  int textureHeight = 0;
-  SDL_QueryTexture(patch->texture, nullptr, nullptr, &textureWidth, &textureHeight);
-  const Vec2 reach{kReach / std::abs(patch->uv.Width() * textureWidth),
-                   kReach / std::abs(patch->uv.Height() * textureHeight)};
+  const Vec2 texels = patch->TextureSize();
+  const Vec2 reach{kReach / std::abs(patch->uv.Width() * texels.x), kReach / std::abs(patch->uv.Height() * texels.y)};
   const Rect opaque{whole.At(sprite.Opaque().min + reach), whole.At(sprite.Opaque().max - reach)};
   Emit(*patch, whole, count > 0 ? fan : corners, color, opaque.Intersection(rect), &rect);
 }

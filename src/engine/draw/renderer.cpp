@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <thread>
 
+#include "engine/core/crew.h"
 #include "engine/core/node.h"
 #include "engine/core/scene_walk.h"
 #include "engine/draw/atlas.h"
@@ -19,7 +21,22 @@ namespace zorvane {
 namespace {
 
 Renderer* current = nullptr;
-constexpr std::size_t kFetchAhead = 4;
+constexpr int kFetchAhead = 4;
+// The world's nodes that draw nothing but pictures, which most of a map's are, are painted on a few threads at once,
+// in parts of about this many, each into a mesh of its own that is then added to the frame's.
+constexpr int kNodesAPart = 64;
+constexpr int kMostPaintingHelpers = 3;
+
+int PaintingHelpers() {
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostPaintingHelpers);
+}
+
+bool DrawsOnAnyThread(const PlacedNode& placed) {
+  const std::vector<Graphic*>& graphics = placed.node->Graphics();
+  return placed.canvasOrder == SceneWalk::kWorldOrder &&
+         std::all_of(graphics.begin(), graphics.end(),
+                     [](const Graphic* graphic) { return graphic->DrawsOnAnyThread(); });
+}
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -53,6 +70,17 @@ struct Renderer::State {
   Mesh mesh;
   ShapeCache shapes;
   std::vector<PlacedNode> nodes;
+  // Runs of the nodes in drawing order, each painted into a mesh of its own, then added to the frame's.
+  struct Run {
+    int begin = 0;
+    int end = 0;
+    bool anyThread = false;
+  };
+  std::vector<Run> runs;
+  std::vector<Mesh> parts;  // one for each run
+  std::vector<int> sharedRuns;
+  Crew crew{PaintingHelpers()};
+  bool shared = false;  // whether the last frame shared out its painting
   // What the window shows.
   Mesh shown;
   std::uint64_t shownChanges = 0;
@@ -205,11 +233,62 @@ void Renderer::Trim() {
 
 void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool exact) {
   Started();
+  // The crew wakes while the frame starts, when the last one had work for it.
+  if (state->shared) state->crew.Rouse();
   Atlas* atlas = state->atlas.get();
   Mesh& mesh = state->mesh;
   atlas->SetScreenSize(Camera::Main().ScreenSize());
   atlas->BeginFrame();
-  SceneWalk::Collect(SceneWalk::Wanted::InSight, state->nodes);
+  SceneWalk::Collect(SceneWalk::Wanted::InSight, state->nodes, &state->crew);
+
+  // Runs of nodes, each painted into a mesh of its own: those of the world that draw nothing but pictures on any
+  // thread, the others on this one, meanwhile. Then the meshes are added up in order.
+  const std::vector<PlacedNode>& nodes = state->nodes;
+  std::vector<State::Run>& runs = state->runs;
+  runs.clear();
+  for (int i = 0; i < std::ssize(nodes); ++i) {
+    const bool anyThread = DrawsOnAnyThread(nodes[i]);
+    if (!runs.empty() && runs.back().anyThread == anyThread &&
+        !(anyThread && runs.back().end - runs.back().begin == kNodesAPart)) {
+      ++runs.back().end;
+    } else {
+      runs.push_back({i, i + 1, anyThread});
+    }
+  }
+  if (state->parts.size() < runs.size()) state->parts.resize(runs.size());
+  std::vector<int>& sharedRuns = state->sharedRuns;
+  sharedRuns.clear();
+  for (int r = 0; r < std::ssize(runs); ++r) {
+    if (runs[r].anyThread) sharedRuns.push_back(r);
+  }
+
+  // The nodes, their lists of graphics and the graphics lie apart in memory, each found through the one before: they
+  // are fetched in that order, for nodes further and further ahead, while these are drawn.
+  const auto paint = [&](int r) {
+    const int begin = runs[r].begin;
+    const int end = runs[r].end;
+    Mesh& into = state->parts[r];
+    into.Clear();
+    // Only this thread's painter keeps traced shapes, which the others do not draw.
+    Painter painter(into, *atlas, runs[r].anyThread ? nullptr : &state->shapes, screenToTarget, exact);
+    for (int i = begin; i < end; ++i) {
+      const PlacedNode& placed = nodes[i];
+      if (i + 3 * kFetchAhead < end) SceneWalk::FetchNode(nodes[i + 3 * kFetchAhead].node);
+      if (i + 2 * kFetchAhead < end) __builtin_prefetch(nodes[i + 2 * kFetchAhead].node->Graphics().data());
+      if (i + kFetchAhead < end) {
+        for (const Graphic* graphic : nodes[i + kFetchAhead].node->Graphics()) {
+          __builtin_prefetch(graphic);
+          __builtin_prefetch(reinterpret_cast<const char*>(graphic) + 64);
+        }
+      }
+      if (placed.canvasOrder != SceneWalk::kWorldOrder) into.StartInterface();
+      for (const Graphic* graphic : placed.node->Graphics()) {
+        if (!graphic->IsEnabled()) continue;
+        painter.Begin(placed);
+        graphic->Draw(painter, placed.rect);
+      }
+    }
+  };
 
   // A pass that misses pictures is thrown away; they are then decoded all together.
   do {
@@ -221,30 +300,23 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
     painter.FillRect(window, Camera::Main().background);
     mesh.batches.back().style.opaque = true;
 
-    // The nodes, their lists of graphics and the graphics lie apart in memory, each found through the one before:
-    // they are fetched in that order, for nodes further and further ahead, while these are drawn.
-    const std::vector<PlacedNode>& nodes = state->nodes;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      const PlacedNode& placed = nodes[i];
-      if (i + 3 * kFetchAhead < nodes.size()) SceneWalk::FetchNode(nodes[i + 3 * kFetchAhead].node);
-      if (i + 2 * kFetchAhead < nodes.size()) __builtin_prefetch(nodes[i + 2 * kFetchAhead].node->Graphics().data());
-      if (i + kFetchAhead < nodes.size()) {
-        for (const Graphic* graphic : nodes[i + kFetchAhead].node->Graphics()) {
-          __builtin_prefetch(graphic);
-          __builtin_prefetch(reinterpret_cast<const char*>(graphic) + 64);
-        }
+    const auto paintOwn = [&] {
+      for (int r = 0; r < std::ssize(runs); ++r) {
+        if (!runs[r].anyThread) paint(r);
       }
-      if (placed.canvasOrder != SceneWalk::kWorldOrder) mesh.StartInterface();
-      for (const Graphic* graphic : placed.node->Graphics()) {
-        if (!graphic->IsEnabled()) continue;
-        painter.Begin(placed);
-        graphic->Draw(painter, placed.rect);
-      }
-    }
+    };
+    // Storing a glyph could give back the room of a picture that another thread draws.
+    atlas->HoldGlyphs(!sharedRuns.empty() && state->crew.Size() > 1);
+    state->crew.Share(
+        static_cast<int>(sharedRuns.size()), [&](int part, int) { paint(sharedRuns[part]); }, paintOwn);
+    atlas->HoldGlyphs(false);
+    if (atlas->MissedGlyphs()) paintOwn();
+    for (int r = 0; r < std::ssize(runs); ++r) mesh.Append(state->parts[r]);
   } while (atlas->LoadWanted());
+  state->shared = sharedRuns.size() > 1;
   state->shapes.EndFrame();
   mesh.SkipHidden(targetSize);
-  mesh.CutHidden(targetSize);
+  mesh.CutHidden(targetSize, &state->crew);
 }
 
 void Renderer::Draw(const Mesh& mesh, int b, int firstIndex, int indexEnd) {
