@@ -192,30 +192,31 @@ std::vector<std::pair<bool, std::function<void(Mesh&)>>> RandomSteps(std::mt1993
   return steps;
 }
 
-// Built in parts that are then added up, a frame holds what it holds built whole: the same vertices, indices and
-// batches, and covers and pieces in the same places, wherever the parts begin, whether one starts the interface or a
-// later one does.
+// Built in parts that are then added up, one by one or all at once on several threads, a frame holds what it holds
+// built whole: the same vertices, indices and batches, and covers and pieces in the same places, wherever the parts
+// begin, whether one starts the interface or a later one does.
 TEST(Append, AFrameBuiltInPartsIsTheFrameBuiltWhole) {
   std::mt19937 random(11);
+  Crew crew(3);
   for (int frame = 0; frame < 300; ++frame) {
     const auto steps = RandomSteps(random, 20 + static_cast<int>(random() % 60), frame % 3 != 0);
     Mesh whole;
     Mesh added;
-    for (Mesh* mesh : {&whole, &added}) {
+    Mesh together;
+    for (Mesh* mesh : {&whole, &added, &together}) {
       mesh->Use({nullptr, {{}, kTarget}, true}, {0.5f, 0.5f});
       AddQuad(*mesh, {{}, kTarget});
     }
     for (const auto& [canBegin, step] : steps) step(whole);
-    Mesh part;
+    std::vector<Mesh> parts(1);
     for (std::size_t i = 0; i < steps.size(); ++i) {
-      if (steps[i].first && random() % 3 == 0) {
-        added.Append(part);
-        part.Clear();
-      }
-      steps[i].second(part);
+      if (steps[i].first && random() % 3 == 0) parts.emplace_back();
+      steps[i].second(parts.back());
     }
-    added.Append(part);
+    for (const Mesh& part : parts) added.Append(part);
+    together.Append(parts, &crew);
     ASSERT_TRUE(Held(added) == Held(whole)) << "frame " << frame;
+    ASSERT_TRUE(Held(together) == Held(whole)) << "frame " << frame;
   }
 }
 

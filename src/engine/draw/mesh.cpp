@@ -19,10 +19,47 @@ double ClippedArea(Vec2 a, Vec2 b, Vec2 c, const Rect& clip) {
 
 }  // namespace
 
-void Mesh::Append(const Mesh& other) {
-  if (other.batches.empty()) return;
-  const int vertexBase = static_cast<int>(vertices.size());
-  const int indexBase = static_cast<int>(indices.size());
+void Mesh::Append(std::span<const Mesh> others, Crew* crew) {
+  // Where each one's vertices and indices go, and how much the indices of a first batch that joins the last one here
+  // move, as they count from its first vertex.
+  struct Spot {
+    int vertexBase;
+    int indexBase;
+    int shift;
+  };
+  thread_local std::vector<Spot> room;
+  std::vector<Spot>& places = room;  // this thread's, which the others read
+  places.clear();
+  std::size_t vertexCount = vertices.size();
+  std::size_t indexCount = indices.size();
+  for (const Mesh& other : others) {
+    places.push_back(
+        {static_cast<int>(vertexCount), static_cast<int>(indexCount), Lay(other, vertexCount, indexCount)});
+    vertexCount += other.vertices.size();
+    indexCount += other.indices.size();
+  }
+  vertices.resize(vertexCount);
+  indices.resize(indexCount);
+  const auto copy = [&](int i, int) {
+    const Mesh& other = others[i];
+    const auto [vertexBase, indexBase, shift] = places[i];
+    std::copy(other.vertices.begin(), other.vertices.end(), vertices.begin() + vertexBase);
+    const int firstEnd = other.batches.size() > 1 ? other.batches[1].firstIndex : std::ssize(other.indices);
+    std::transform(other.indices.begin(), other.indices.begin() + firstEnd, indices.begin() + indexBase,
+                   [shift](int index) { return index + shift; });
+    std::copy(other.indices.begin() + firstEnd, other.indices.end(), indices.begin() + indexBase + firstEnd);
+  };
+  if (crew) {
+    crew->Share(static_cast<int>(others.size()), copy);
+  } else {
+    for (int i = 0; i < std::ssize(others); ++i) copy(i, 0);
+  }
+}
+
+int Mesh::Lay(const Mesh& other, std::size_t vertexCount, std::size_t indexCount) {
+  if (other.batches.empty()) return 0;
+  const int vertexBase = static_cast<int>(vertexCount);
+  const int indexBase = static_cast<int>(indexCount);
   const auto endOf = [&](std::size_t b) {
     return b + 1 < other.batches.size() ? other.batches[b + 1].firstIndex : static_cast<int>(other.indices.size());
   };
@@ -61,12 +98,6 @@ void Mesh::Append(const Mesh& other) {
   for (; b < other.batches.size(); ++b) to[b] = push(other.batches[b]);
   if (firstInterfaceBatch < 0 && other.firstInterfaceBatch >= 0) firstInterfaceBatch = to[other.firstInterfaceBatch];
 
-  vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
-  indices.resize(indexBase + other.indices.size());
-  const int firstEnd = endOf(0);
-  std::transform(other.indices.begin(), other.indices.begin() + firstEnd, indices.begin() + indexBase,
-                 [shift](int index) { return index + shift; });
-  std::copy(other.indices.begin() + firstEnd, other.indices.end(), indices.begin() + indexBase + firstEnd);
   const auto moved = [&](Place place) { return Place{to[place.batch], place.index + indexBase}; };
   for (const Cover& cover : other.covers) covers.push_back({cover.rect, moved(cover.from)});
   for (Piece piece : other.pieces) {
@@ -74,6 +105,7 @@ void Mesh::Append(const Mesh& other) {
     piece.firstVertex += vertexBase;
     pieces.push_back(piece);
   }
+  return shift;
 }
 
 void Mesh::SkipHidden(Vec2 target) {

@@ -119,9 +119,11 @@ struct Mesh {
                       corners,
                       false});
   }
-  // Adds what `other` holds after what this holds, as if it had been added here: its first batch joins the last one
-  // here where they are alike, and an interface that it starts starts here, unless one has.
-  void Append(const Mesh& other);
+  // Adds what the others hold after what this holds, one after another, as if it had been added here: the first batch
+  // of each joins the last one before it where they are alike, and an interface that one starts starts here, unless
+  // one has. With a crew, their vertices and indices are copied on its threads.
+  void Append(std::span<const Mesh> others, Crew* crew = nullptr);
+  void Append(const Mesh& other) { Append(std::span(&other, 1)); }
   // Starts the drawing at the last place from which opaque rectangles cover the whole target, if there is one.
   void SkipHidden(Vec2 target);
   // Leaves out of the pieces what opaque rectangles drawn later hide, on whole pixels, so that the pixels left out are
@@ -195,6 +197,9 @@ struct Mesh {
   void Cut(std::size_t first, std::size_t end, Scratch& scratch, std::vector<Extra>& added);
   // Puts the extra quads after their pieces' own.
   void AddExtras();
+  // Adds the batches, covers and pieces of `other` as Append does, as if this held that many vertices and indices;
+  // gives how much the indices of its first batch move.
+  int Lay(const Mesh& other, std::size_t vertexCount, std::size_t indexCount);
 
   std::size_t lastStart = 0;  // the cover from which SkipHidden last found the target covered
   std::vector<Hider> hiders;

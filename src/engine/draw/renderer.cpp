@@ -311,7 +311,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
         static_cast<int>(sharedRuns.size()), [&](int part, int) { paint(sharedRuns[part]); }, paintOwn);
     atlas->HoldGlyphs(false);
     if (atlas->MissedGlyphs()) paintOwn();
-    for (int r = 0; r < std::ssize(runs); ++r) mesh.Append(state->parts[r]);
+    mesh.Append(std::span(state->parts.data(), runs.size()), sharedRuns.size() > 1 ? &state->crew : nullptr);
   } while (atlas->LoadWanted());
   state->shared = sharedRuns.size() > 1;
   state->shapes.EndFrame();
