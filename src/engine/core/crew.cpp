@@ -21,7 +21,7 @@ void Pause() {
 
 }  // namespace
 
-Crew::Crew(int helpers) {
+void Crew::Start() {
   for (int i = 0; i < helpers; ++i) threads.emplace_back([this, thread = i + 1] { Help(thread); });
 }
 
@@ -68,14 +68,15 @@ void Crew::Take(std::uint32_t of, int thread) {
 }
 
 void Crew::Rouse() {
-  if (threads.empty()) return;
+  if (helpers == 0) return;
+  if (threads.empty()) Start();
   round.fetch_add(1, std::memory_order_release);
   const std::scoped_lock lock(mutex);
   if (sleeping > 0) wake.notify_all();
 }
 
 void Crew::Share(int count, const std::function<void(int, int)>& each, const std::function<void()>& own) {
-  if (count <= 0 || threads.empty() || count > static_cast<int>(kPartMask)) {
+  if (count <= 0 || helpers == 0 || count > static_cast<int>(kPartMask)) {
     if (own) own();
     for (int part = 0; part < count; ++part) each(part, 0);
     return;

@@ -15,8 +15,8 @@ namespace zorvane {
 
 class Crew {
  public:
-  // With `helpers` threads beside the caller's.
-  explicit Crew(int helpers);
+  // With `helpers` threads beside the caller's, which start when there is first work for them.
+  explicit Crew(int helpers) : helpers(helpers) {}
   ~Crew();
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
@@ -28,9 +28,10 @@ class Crew {
   // `own`, if given, while the others start.
   void Share(int parts, const std::function<void(int part, int thread)>& work, const std::function<void()>& own = {});
   // The threads that share a piece of work, the caller's among them.
-  int Size() const { return static_cast<int>(threads.size()) + 1; }
+  int Size() const { return helpers + 1; }
 
  private:
+  void Start();
   void Help(int thread);
   // Does parts of the piece of work numbered `piece` while there are any left.
   void Take(std::uint32_t piece, int thread);
@@ -46,6 +47,7 @@ class Crew {
   std::mutex mutex;
   std::condition_variable wake;
   int sleeping = 0;
+  int helpers;
   std::vector<std::jthread> threads;
 };
 

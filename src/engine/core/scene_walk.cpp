@@ -200,6 +200,13 @@ bool SceneWalk::IsListed(const Node& node, const PlacedNode& placed, Wanted want
          (wanted != Wanted::InSight || !IsOutOfSight(node, placed.toScreen, placed.rect, placed.clip));
 }
 
+void SceneWalk::MarkThreads(PlacedNode& placed) {
+  const std::vector<Graphic*>& graphics = placed.node->graphics;
+  placed.drawnOnAnyThread =
+      placed.canvasOrder == kWorldOrder &&
+      std::all_of(graphics.begin(), graphics.end(), [](const Graphic* graphic) { return graphic->DrawsOnAnyThread(); });
+}
+
 bool SceneWalk::IsLeaf(const Node& node) {
   return node.children.empty() && node.canvas == CanvasKind::None && !node.bleeds;
 }
@@ -214,6 +221,7 @@ void SceneWalk::Visit(const Node& node, PlacedNode placed, Walk& walk) {
   if (node.bleeds && (drawn ? !node.graphics.empty() : !node.pointerTargets.empty())) {
     AddBleeding(placed, wanted, walk.nodes);
   } else if (!node.bleeds && IsListed(node, placed, wanted)) {
+    if (drawn) MarkThreads(placed);
     walk.nodes.push_back(placed);
   }
 
@@ -269,8 +277,10 @@ void SceneWalk::VisitShared(const Node& node, const PlacedNode& placed, Walk& wa
         part.others.push_back(i);
         continue;
       }
-      const PlacedNode own = Placed(child, placed);
-      if (own.tint.a > 0 && IsListed(child, own, walk.wanted)) part.listed.emplace_back(i, own);
+      PlacedNode own = Placed(child, placed);
+      if (own.tint.a <= 0 || !IsListed(child, own, walk.wanted)) continue;
+      MarkThreads(own);
+      part.listed.emplace_back(i, own);
     }
   });
   ++walk.depth;

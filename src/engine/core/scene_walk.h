@@ -24,6 +24,8 @@ struct PlacedNode {
   bool grey = false;
   int canvasOrder = 0;  // the world is below every screen canvas
   int order = 0;
+  // Found by a walk for what is drawn: it is of the world, and its graphics can all be drawn on any thread.
+  bool drawnOnAnyThread = false;
 };
 
 class SceneWalk {
@@ -51,6 +53,8 @@ class SceneWalk {
   static PlacedNode Placed(const Node& node, PlacedNode placed);
   // Whether the node is one that the walk lists: it draws (or takes touches), and in sight where that is asked for.
   static bool IsListed(const Node& node, const PlacedNode& placed, Wanted wanted);
+  // Notes whether the node can be drawn on any thread.
+  static void MarkThreads(PlacedNode& placed);
   // A node without children, canvas or bleeding: what the walk does with it is worked out from it alone.
   static bool IsLeaf(const Node& node);
   // Walks the children of a node that has many, sharing out those without children of their own.

@@ -31,13 +31,6 @@ int PaintingHelpers() {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostPaintingHelpers);
 }
 
-bool DrawsOnAnyThread(const PlacedNode& placed) {
-  const std::vector<Graphic*>& graphics = placed.node->Graphics();
-  return placed.canvasOrder == SceneWalk::kWorldOrder &&
-         std::all_of(graphics.begin(), graphics.end(),
-                     [](const Graphic* graphic) { return graphic->DrawsOnAnyThread(); });
-}
-
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -247,7 +240,7 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   std::vector<State::Run>& runs = state->runs;
   runs.clear();
   for (int i = 0; i < std::ssize(nodes); ++i) {
-    const bool anyThread = DrawsOnAnyThread(nodes[i]);
+    const bool anyThread = nodes[i].drawnOnAnyThread;
     if (!runs.empty() && runs.back().anyThread == anyThread &&
         !(anyThread && runs.back().end - runs.back().begin == kNodesAPart)) {
       ++runs.back().end;
