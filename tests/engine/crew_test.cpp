@@ -10,9 +10,9 @@
 namespace zorvane {
 namespace {
 
-// Piece after piece, back to back or after the threads have gone to sleep, of fewer parts than threads or of many,
-// every part is done once, on one of the crew's threads, and all of it before Share returns; what the caller does
-// itself it does on its own thread, first.
+// Piece after piece, back to back or after the threads have gone to sleep or were sent to, of fewer parts than threads
+// or of many, every part is done once, on one of the crew's threads, and all of it before Share returns; what the
+// caller does itself it does on its own thread, first.
 TEST(Crew, EveryPartIsDoneOnceBeforeShareReturns) {
   for (const int helpers : {0, 3}) {
     Crew crew(helpers);
@@ -46,6 +46,7 @@ TEST(Crew, EveryPartIsDoneOnceBeforeShareReturns) {
       EXPECT_FALSE(badThread);
       EXPECT_EQ(doneBeforeOwn.load(), 0);
       if (round % 50 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (round % 30 == 0) crew.Rest();
     }
   }
 }

@@ -41,7 +41,7 @@ void Crew::Help(int thread) {
     while (round.load(std::memory_order_acquire) == seen && !stopping.load(std::memory_order_relaxed)) {
       Pause();
       // The clock is read now and then, not at every turn.
-      if (++spins % 64 == 0 && std::chrono::steady_clock::now() > until) {
+      if (resting.load(std::memory_order_relaxed) || (++spins % 64 == 0 && std::chrono::steady_clock::now() > until)) {
         std::unique_lock lock(mutex);
         ++sleeping;
         wake.wait(lock, [&] { return round.load() != seen || stopping.load(); });
@@ -67,9 +67,12 @@ void Crew::Take(std::uint32_t of, int thread) {
   }
 }
 
+void Crew::Rest() { resting.store(true, std::memory_order_relaxed); }
+
 void Crew::Rouse() {
   if (helpers == 0) return;
   if (threads.empty()) Start();
+  resting.store(false, std::memory_order_relaxed);
   round.fetch_add(1, std::memory_order_release);
   const std::scoped_lock lock(mutex);
   if (sleeping > 0) wake.notify_all();

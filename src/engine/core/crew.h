@@ -23,6 +23,8 @@ class Crew {
 
   // Wakes the threads, ahead of work that is soon to be shared.
   void Rouse();
+  // Sends the threads to sleep at once, when no more work is coming for some time.
+  void Rest();
   // Calls `work` for each part from 0 to `parts`, each once, on any of the threads, and returns once every call has.
   // Each call is told which of the threads makes it, from 0 to Size(), the caller's being 0. The caller first does
   // `own`, if given, while the others start.
@@ -44,6 +46,7 @@ class Crew {
   std::atomic<int> finished = 0;         // parts of this piece
   std::atomic<std::uint64_t> round = 0;  // of work, or of rousing
   std::atomic<bool> stopping = false;
+  std::atomic<bool> resting = false;
   std::mutex mutex;
   std::condition_variable wake;
   int sleeping = 0;

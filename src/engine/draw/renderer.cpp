@@ -310,6 +310,8 @@ void Renderer::BuildMesh(const Transform& screenToTarget, Vec2 targetSize, bool 
   state->shapes.EndFrame();
   mesh.SkipHidden(targetSize);
   mesh.CutHidden(targetSize, &state->crew);
+  // Rasterising the frame wants every core: the crew sleeps until the next one rouses it.
+  state->crew.Rest();
 }
 
 void Renderer::Draw(const Mesh& mesh, int b, int firstIndex, int indexEnd) {
