@@ -18,6 +18,7 @@
 #include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
 #include "engine/draw/shape.h"
+#include "engine/draw/text.h"
 #include "engine/ui/view.h"
 #include "platform/format.h"
 #include "platform/install_paths.h"
@@ -578,6 +579,35 @@ TEST(DrawToWindow, APictureOutOfSightIsLeftOutUnlessItReachesBeyondItsRectangle)
     world.RunFrame(1.f / 60);
     const std::size_t hidden = renderer.BuildFrame().vertices.size();
     EXPECT_EQ(shown > hidden, c.drawn) << c.what;
+  }
+  content::UnmountAll();
+}
+
+// The world's many pictures are painted on other threads while text is, and a glyph that nothing drew before cannot be
+// stored meanwhile: text that first shows over a map is still drawn in the frame that first shows it, and each frame is
+// what drawing it again shows.
+TEST(DrawToWindow, TextThatFirstShowsOverAMapIsDrawnInThatFrame) {
+  content::Mount(ContentFolder());
+  World world;
+  Window window(Window::Kind::OffScreen);
+  Renderer renderer(&window);
+  Camera::Main().SetWindowSize({360, 640});
+  const Sprite tile("FindPicture/Ground/Chapter01_00_00");
+  ui::Views tiles;
+  for (int i = 0; i < 300; ++i) tiles.Add(ui::Picture(tile, 60, 60) | ui::At(i % 20 * 60 - 570, i / 20 * 60 - 420));
+  world.Scene().Add(ui::WorldCanvas(ui::Stack(std::move(tiles)), 2 * Camera::Main().size / 640));
+  Node& canvas = world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Label("", {.size = 90}) | ui::Name("label"))));
+  Text& label = *canvas.GetInChildren<Text>();
+  const auto frame = [&] {
+    world.RunFrame(1.f / 60);
+    return renderer.Picture(renderer.BuildFrame()).pixels;
+  };
+  const auto bare = frame();
+  for (const char* words : {"Zorvane", "qjx 0129", "挑戰"}) {
+    label.SetText(words);
+    const auto first = frame();
+    EXPECT_NE(first, bare) << words;
+    EXPECT_EQ(first, frame()) << words;
   }
   content::UnmountAll();
 }
