@@ -1,6 +1,7 @@
 #include "engine/core/crew.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <chrono>
@@ -66,6 +67,27 @@ TEST(Crew, PartsAreDoneSideBySide) {
     });
   }
   EXPECT_GE(most.load(), 2);
+}
+
+// A process held to fewer cores than the machine has counts those it may run on, so that it never keeps more threads
+// awake than can run at once.
+TEST(Crew, CountsTheCoresThatItMayRunOn) {
+  cpu_set_t allowed;
+  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+  std::vector<int> cores;
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+    if (CPU_ISSET(cpu, &allowed)) cores.push_back(cpu);
+  }
+  ASSERT_EQ(Crew::Cores(), std::ssize(cores));
+  for (const int count : {1, 2}) {
+    if (count > std::ssize(cores)) continue;
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    for (int i = 0; i < count; ++i) CPU_SET(cores[i], &held);
+    ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+    EXPECT_EQ(Crew::Cores(), count);
+  }
+  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 }  // namespace

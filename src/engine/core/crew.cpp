@@ -1,5 +1,8 @@
 #include "engine/core/crew.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 
 namespace zorvane {
@@ -20,6 +23,14 @@ void Pause() {
 }
 
 }  // namespace
+
+int Crew::Cores() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  const int machine = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return machine;
+  return std::clamp(CPU_COUNT(&allowed), 1, machine);
+}
 
 void Crew::Start() {
   for (int i = 0; i < helpers; ++i) threads.emplace_back([this, thread = i + 1] { Help(thread); });

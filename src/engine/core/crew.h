@@ -32,6 +32,10 @@ class Crew {
   // The threads that share a piece of work, the caller's among them.
   int Size() const { return helpers + 1; }
 
+  // The cores that this process may run on, which can be fewer than the machine has: more threads than these, kept
+  // awake, would only take turns on them.
+  static int Cores();
+
  private:
   void Start();
   void Help(int thread);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/crew.h"
 #include "engine/draw/atlas.h"
 
 namespace zorvane {
@@ -53,8 +54,8 @@ class Atlas::Decoder {
   static constexpr std::size_t kMostWaitingBytes = 24 << 20;
 
   Decoder() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
-    for (unsigned i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
+    const int count = std::clamp(Crew::Cores() / 4, 2, 4);
+    for (int i = 0; i < count; ++i) threads.emplace_back([this] { Work(); });
   }
   ~Decoder() {
     {

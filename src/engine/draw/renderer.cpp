@@ -27,9 +27,7 @@ constexpr int kFetchAhead = 4;
 constexpr int kNodesAPart = 64;
 constexpr int kMostPaintingHelpers = 3;
 
-int PaintingHelpers() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostPaintingHelpers);
-}
+int PaintingHelpers() { return std::clamp(Crew::Cores() - 1, 0, kMostPaintingHelpers); }
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
