@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sched.h>
 #undef ACTION  // the views have one of their own
 
 #include <chrono>
@@ -609,6 +610,65 @@ TEST(DrawToWindow, TextThatFirstShowsOverAMapIsDrawnInThatFrame) {
     EXPECT_NE(first, bare) << words;
     EXPECT_EQ(first, frame()) << words;
   }
+  content::UnmountAll();
+}
+
+// Shapes and drawings that read only what they are given are painted on other threads among the world's pictures,
+// and text on this one meanwhile: speech bubbles over a map, turned and tinted, some see-through, look as they do when
+// one thread paints them all, frame after frame as they move.
+TEST(DrawToWindow, ShapesOfTheWorldPaintedOnOtherThreadsLookAsWhenOneThreadPaintsThem) {
+  content::Mount(ContentFolder());
+  const auto frames = [](bool alone) {
+    cpu_set_t allowed;
+    EXPECT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (alone) {
+      cpu_set_t one;
+      CPU_ZERO(&one);
+      for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) {
+          CPU_SET(cpu, &one);
+          break;
+        }
+      }
+      EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    }
+    World world;
+    Window window(Window::Kind::OffScreen);
+    Renderer renderer(&window);
+    Camera::Main().SetWindowSize({360, 640});
+    const Sprite tile("FindPicture/Ground/Chapter01_00_00");
+    const auto pure = [](Painter& painter, const Rect& rect, Color fill) {
+      painter.FillRect(rect.Moved({0, -6}), kBlack.WithAlpha(0.3f), 30);
+      painter.FillRect(rect, fill, 24);
+      const Vec2 tail[] = {rect.At({0.4f, 0}), rect.At({0.5f, 0}) - Vec2{0, 20}, rect.At({0.6f, 0})};
+      painter.FillPolygon(tail, fill);
+    };
+    ui::Views map;
+    for (int i = 0; i < 300; ++i) {
+      map.Add(ui::Picture(tile, 60, 60) | ui::At(i % 20 * 60 - 570, i / 20 * 60 - 420));
+      if (i % 25 != 0) continue;
+      const Color fill = Rgb(0x3060C0 + i * 0x010203);
+      map.Add(
+          ui::Stack(ui::Label(Format("{0}", i), {.size = 28}),
+                    ui::Plate({.color = fill, .radius = 12, .outline = 3, .outlineColor = kWhite}) | ui::Size(40, 24)) |
+          ui::Padding(16, 10) |
+          ui::Background(pure, fill.WithAlpha(i % 50 ? 1.f : 0.6f), Drawing::Reads::OnlyWhatItIsGiven) |
+          ui::At(i % 20 * 60 - 560, i / 20 * 60 - 400) | ui::Rotate(i % 4 * 7.f) | ui::Name(Format("bubble{0}", i)));
+    }
+    Node& canvas = world.Scene().Add(ui::WorldCanvas(ui::Stack(std::move(map)), 2 * Camera::Main().size / 640));
+    std::vector<std::vector<Pixel>> pictures;
+    for (int frame = 0; frame < 4; ++frame) {
+      for (int i = 0; i < 300; i += 25) canvas.Find(Format("bubble{0}", i))->position.y += 3.5f * frame;
+      world.RunFrame(1.f / 60);
+      pictures.push_back(renderer.Picture(renderer.BuildFrame()).pixels);
+    }
+    EXPECT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    return pictures;
+  };
+  const auto alone = frames(true);
+  const auto shared = frames(false);
+  ASSERT_EQ(alone.size(), shared.size());
+  for (std::size_t frame = 0; frame < alone.size(); ++frame) EXPECT_TRUE(alone[frame] == shared[frame]) << frame;
   content::UnmountAll();
 }
 

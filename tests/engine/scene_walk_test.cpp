@@ -110,6 +110,7 @@ TEST_F(SceneWalkTest, SharedOutTheWalkListsWhatItListsOnOneThread) {
       if (random() % 6 == 0) node.order = static_cast<int>(random() % 3);
       if (random() % 10 != 0) node.AddComponent<Image>();
       if (random() % 8 == 0) node.AddComponent<Shape>(ShapeStyle{});
+      if (random() % 8 == 0) node.AddComponent<Drawing>([](Painter&, const Rect&, Color) {});
       if (random() % 7 == 0) node.SetActive(false);
     }
   };
@@ -126,7 +127,7 @@ TEST_F(SceneWalkTest, SharedOutTheWalkListsWhatItListsOnOneThread) {
   ASSERT_GT(alone.size(), 100u);
   ASSERT_LT(alone.size(), 1000u);
   ASSERT_EQ(shared.size(), alone.size());
-  // Those that draw a shape are drawn on the main thread.
+  // Those with a drawing that may read anything are drawn on the main thread.
   EXPECT_TRUE(std::any_of(alone.begin(), alone.end(), [](const PlacedNode& p) { return p.drawnOnAnyThread; }));
   EXPECT_FALSE(std::all_of(alone.begin(), alone.end(), [](const PlacedNode& p) { return p.drawnOnAnyThread; }));
   for (std::size_t i = 0; i < alone.size(); ++i) {

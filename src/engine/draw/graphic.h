@@ -17,8 +17,8 @@ class Graphic : public Component {
   virtual void Draw(Painter& painter, const Rect& rect) const = 0;
   // Whether it draws nothing while the rectangle is out of sight, so that the walk can leave its node out then.
   virtual bool KeepsWithin() const { return false; }
-  // Whether Draw reads nothing but its own node and graphic and draws only pictures, so that it can run on another
-  // thread beside the Draw of other such graphics.
+  // Whether Draw reads nothing but its own node and graphic and draws only pictures and shapes, no text, so that it
+  // can run on another thread beside the Draw of other such graphics. Shapes drawn there are traced afresh.
   virtual bool DrawsOnAnyThread() const { return false; }
   // The size it would like on a canvas, given at most that width.
   virtual Vec2 Measure([[maybe_unused]] float maxWidth) const { return {}; }

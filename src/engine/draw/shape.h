@@ -24,6 +24,7 @@ class Shape : public Graphic {
  public:
   explicit Shape(const ShapeStyle& style);
   void Draw(Painter& painter, const Rect& rect) const override;
+  bool DrawsOnAnyThread() const override { return true; }
 
   float radius;
   std::optional<Color> bottom;
@@ -35,12 +36,17 @@ class Shape : public Graphic {
 class Drawing : public Graphic {
  public:
   using Function = std::function<void(Painter& painter, const Rect& rect, Color color)>;
+  // A function that reads nothing but what it is given and what it holds, and paints only shapes and pictures, can be
+  // called on any thread.
+  enum class Reads { Anything, OnlyWhatItIsGiven };
 
-  explicit Drawing(Function function) : function(std::move(function)) {}
+  explicit Drawing(Function function, Reads reads = Reads::Anything) : function(std::move(function)), reads(reads) {}
   void Draw(Painter& painter, const Rect& rect) const override { function(painter, rect, color); }
+  bool DrawsOnAnyThread() const override { return reads == Reads::OnlyWhatItIsGiven; }
 
  private:
   Function function;
+  Reads reads;
 };
 
 }  // namespace zorvane

@@ -214,8 +214,8 @@ Modifier Background(const ShapeStyle& style) {
   return Modifier([=](Node& node) { node.AddComponent<Shape>(style); });
 }
 
-Modifier Background(Drawing::Function draw, Color color) {
-  return Modifier([=](Node& node) { node.AddComponent<Drawing>(draw).color = color; });
+Modifier Background(Drawing::Function draw, Color color, Drawing::Reads reads) {
+  return Modifier([=](Node& node) { node.AddComponent<Drawing>(draw, reads).color = color; });
 }
 
 Modifier Scale(float scale) { return Set(&Node::scale, Vec2{scale, scale}); }

@@ -184,7 +184,7 @@ Modifier With(View child);
 
 // Draws a shape or a picture behind the node's children.
 Modifier Background(const ShapeStyle& style);
-Modifier Background(Drawing::Function draw, Color color = kWhite);
+Modifier Background(Drawing::Function draw, Color color = kWhite, Drawing::Reads reads = Drawing::Reads::Anything);
 Modifier Scale(float scale);
 Modifier Rotate(float degrees);
 Modifier Alpha(float alpha);

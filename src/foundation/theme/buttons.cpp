@@ -34,11 +34,11 @@ ui::View Slab(ui::View content, Color color, Vec2 size, bool round) {
       painter.FillRect({rect.At({0, 0.54}) + Vec2{14, 0}, rect.max - Vec2{14, 10}}, kGloss, radius * 0.7f);
     }
   };
-  return ui::Stack(ui::Stack(content) | ui::Fill |
-                   ui::Padding(round ? 0 : std::min(size.y / 5, kLargestSidePadding), 0) | ui::Background(face, color) |
-                   ui::Name(zorvane::Button::kFaceName)) |
+  return ui::Stack(
+             ui::Stack(content) | ui::Fill | ui::Padding(round ? 0 : std::min(size.y / 5, kLargestSidePadding), 0) |
+             ui::Background(face, color, Drawing::Reads::OnlyWhatItIsGiven) | ui::Name(zorvane::Button::kFaceName)) |
          ui::Size(size.x, size.y) | ui::Padding(kOutline, kOutline, kOutline, kOutline + lip) |
-         ui::Background(base, color);
+         ui::Background(base, color, Drawing::Reads::OnlyWhatItIsGiven);
 }
 
 ui::View Pressable(ui::View slab, const ui::Command& command) {

@@ -84,7 +84,7 @@ ui::View Badge(Caption caption, Color color, float size) {
                painter.FillRect(rect.Grown(-rect.Height() * 0.06f), kWhite, kRound);
                painter.FillRect(rect.Grown(-rect.Height() * 0.12f), fill, kRound);
              },
-             color);
+             color, Drawing::Reads::OnlyWhatItIsGiven);
 }
 
 ui::View RedDot(float size) {

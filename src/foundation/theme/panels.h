@@ -65,7 +65,8 @@ ui::View Well(Children&&... children) {
 inline constexpr Rect kBubbleOverhang{{kOutline, 34 + 1.6f * kOutline}, {kOutline, kOutline}};
 template <class... Children>
 ui::View Bubble(Children&&... children) {
-  return ui::Column(children...) | ui::Gap(8) | ui::Padding(36, 26) | ui::Background(PaintBubble, kWhite);
+  return ui::Column(children...) | ui::Gap(8) | ui::Padding(36, 26) |
+         ui::Background(PaintBubble, kWhite, Drawing::Reads::OnlyWhatItIsGiven);
 }
 
 // As wide as its title needs, up to `maxWidth`.
