@@ -218,6 +218,9 @@ void Renderer::Trim() {
   state->layerTextureSize = {};
   state->layered = nullptr;
   state->shapes.Clear();
+  // Each part holds room for the largest run that it was ever painted with, in any scene so far.
+  state->parts.clear();
+  state->parts.shrink_to_fit();
   state->atlas->SetScreenSize(Camera::Main().ScreenSize());
   state->atlas->Trim();
 }
