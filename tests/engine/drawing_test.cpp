@@ -28,6 +28,20 @@
 namespace zorvane {
 namespace {
 
+// A world drawn offscreen by a renderer of its own, in a window the size of a small phone's.
+struct SmallWindow {
+  World world;
+  Window window{Window::Kind::OffScreen};
+  Renderer renderer{&window};
+  SmallWindow() { Camera::Main().SetWindowSize({360, 640}); }
+};
+
+// The i-th ground tile of a map 20 tiles wide, about the world's origin.
+ui::View MapTile(int i) {
+  return ui::Picture(Sprite("FindPicture/Ground/Chapter01_00_00"), 60, 60) |
+         ui::At(i % 20 * 60 - 570, i / 20 * 60 - 420);
+}
+
 // Two of the atlas's textures, so that a few dozen map tiles overflow it.
 constexpr std::size_t kTwoPages = 2 * 2064 * 2064 * sizeof(Pixel);
 
@@ -553,10 +567,8 @@ TEST(DrawToWindow, WhatOpaqueRectanglesHideIsLeftOutAndThePixelsStayTheSame) {
 // rectangle and is drawn wherever that lies.
 TEST(DrawToWindow, APictureOutOfSightIsLeftOutUnlessItReachesBeyondItsRectangle) {
   content::Mount(ContentFolder());
-  World world;
-  Window window(Window::Kind::OffScreen);
-  Renderer renderer(&window);
-  Camera::Main().SetWindowSize({360, 640});
+  SmallWindow drawn;
+  auto& [world, window, renderer] = drawn;
   const Sprite tile("FindPicture/Ground/Chapter01_00_00");
   // A thin strip just above the top of the canvas, whose covering square comes halfway down into the picture.
   world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Picture(tile, 1600, 20) | ui::At(0, 1540) | ui::Name("strip"))));
@@ -589,13 +601,10 @@ TEST(DrawToWindow, APictureOutOfSightIsLeftOutUnlessItReachesBeyondItsRectangle)
 // what drawing it again shows.
 TEST(DrawToWindow, TextThatFirstShowsOverAMapIsDrawnInThatFrame) {
   content::Mount(ContentFolder());
-  World world;
-  Window window(Window::Kind::OffScreen);
-  Renderer renderer(&window);
-  Camera::Main().SetWindowSize({360, 640});
-  const Sprite tile("FindPicture/Ground/Chapter01_00_00");
+  SmallWindow drawn;
+  auto& [world, window, renderer] = drawn;
   ui::Views tiles;
-  for (int i = 0; i < 300; ++i) tiles.Add(ui::Picture(tile, 60, 60) | ui::At(i % 20 * 60 - 570, i / 20 * 60 - 420));
+  for (int i = 0; i < 300; ++i) tiles.Add(MapTile(i));
   world.Scene().Add(ui::WorldCanvas(ui::Stack(std::move(tiles)), 2 * Camera::Main().size / 640));
   Node& canvas = world.Scene().Add(ui::ScreenCanvas(ui::Stack(ui::Label("", {.size = 90}) | ui::Name("label"))));
   Text& label = *canvas.GetInChildren<Text>();
@@ -632,11 +641,8 @@ TEST(DrawToWindow, ShapesOfTheWorldPaintedOnOtherThreadsLookAsWhenOneThreadPaint
       }
       EXPECT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     }
-    World world;
-    Window window(Window::Kind::OffScreen);
-    Renderer renderer(&window);
-    Camera::Main().SetWindowSize({360, 640});
-    const Sprite tile("FindPicture/Ground/Chapter01_00_00");
+    SmallWindow drawn;
+    auto& [world, window, renderer] = drawn;
     const auto pure = [](Painter& painter, const Rect& rect, Color fill) {
       painter.FillRect(rect.Moved({0, -6}), kBlack.WithAlpha(0.3f), 30);
       painter.FillRect(rect, fill, 24);
@@ -645,7 +651,7 @@ TEST(DrawToWindow, ShapesOfTheWorldPaintedOnOtherThreadsLookAsWhenOneThreadPaint
     };
     ui::Views map;
     for (int i = 0; i < 300; ++i) {
-      map.Add(ui::Picture(tile, 60, 60) | ui::At(i % 20 * 60 - 570, i / 20 * 60 - 420));
+      map.Add(MapTile(i));
       if (i % 25 != 0) continue;
       const Color fill = Rgb(0x3060C0 + i * 0x010203);
       map.Add(
@@ -731,10 +737,8 @@ TEST(DrawToWindow, WhatAPanelHidesOfThoseUnderItIsLeftOutAndThePixelsStayTheSame
 // nothing would draw.
 TEST(DrawToWindow, WhatWasKeptOfAShapeIsMadeAgainWhenAnythingOfItChanges) {
   content::Mount(ContentFolder());
-  World world;
-  Window window(Window::Kind::OffScreen);
-  Renderer renderer(&window);
-  Camera::Main().SetWindowSize({360, 640});
+  SmallWindow drawn;
+  auto& [world, window, renderer] = drawn;
   // A picture, then a small plate in its batch; a large plate, whose inside is drawn in a batch of its own, then its
   // outline and an ellipse in one batch.
   world.Scene().Add(ui::ScreenCanvas(ui::Stack(
